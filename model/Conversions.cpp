@@ -1,0 +1,85 @@
+#include "Conversions.h"
+
+#include "Exceptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace velimora {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+} // namespace
+
+std::string_view TrimControls(std::string_view text) {
+    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        return std::nullopt;
+
+    // Accumulate as a negative number so that the minimum of 32 bits fits.
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (!IsDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 - (text[i] - '0');
+        if (value < std::numeric_limits<std::int32_t>::min())
+            return std::nullopt;
+    }
+    if (!negative)
+        value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    if (const auto value = ParseInteger(text))
+        return *value;
+    throw EConvertError(Quoted(text) + " is not a valid integer value");
+}
+
+double StrToFloat(std::string_view text) {
+    std::string_view body = text;
+    while (!body.empty() && body.front() == ' ')
+        body.remove_prefix(1);
+    while (!body.empty() && body.back() == ' ')
+        body.remove_suffix(1);
+
+    // from_chars takes no '+' and accepts "inf"/"nan"; neither is a number typed by a user.
+    std::string_view digits = body;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+        digits.remove_prefix(1);
+    const bool plausible =
+        !digits.empty() && (IsDigit(digits.front()) || digits.front() == '.') &&
+        digits.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+
+    double value = 0.0;
+    if (plausible) {
+        const char* first = digits.data();
+        const char* last = digits.data() + digits.size();
+        const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+        if (ec == std::errc() && end == last)
+            return body.front() == '-' ? -value : value;
+    }
+    throw EConvertError(Quoted(text) + " is not a valid floating point value");
+}
+
+} // namespace velimora

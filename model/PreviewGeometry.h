@@ -1,0 +1,36 @@
+#pragma once
+
+#include "MixTypes.h"
+
+#include <string>
+
+namespace velimora {
+
+struct Band {
+    int top = 0;
+    int height = 0;
+    bool operator==(const Band&) const = default;
+};
+
+// The coloured bands of the test tube, one pixel per percentage point, stacked from the tube's
+// top: nitromethane, synthetic, castor. A band for p % is p + 1 high because a shape without
+// outline shows one row less than its height. No bounds are applied.
+struct PreviewBands {
+    Band ricino;
+    Band sintetico;
+    Band nitrometano;
+    bool operator==(const PreviewBands&) const = default;
+};
+
+PreviewBands ComputeBands(int tubeTop, const TMixInputs& inputs);
+
+// "ml <Qta>" under the tube.
+std::string QuantityCaption(const TMixInputs& inputs);
+
+// "ml <castor + synthetic> di Olio totale" for the status line (a percentage, worded as ever).
+std::string OilTotalText(const TMixInputs& inputs);
+
+// Up to 15 significant digits, no trailing zeros, no exponent for ordinary values.
+std::string FormatGeneral(double value);
+
+} // namespace velimora
