@@ -21,6 +21,10 @@ template <typename... Args> std::string Format(const char* format, Args... args)
 // Percentages are whole numbers, so truncation is exact.
 int Whole(float percent) { return static_cast<int>(std::trunc(percent)); }
 
+// Rounds once to single precision. Adding +0.0 turns a zero that came out negative (a zero
+// quantity times a negative share) into the 0.0 a user expects to read.
+float Single(double value) { return static_cast<float>(value + 0.0); }
+
 double Divide(double dividend, double divisor) {
     if (divisor == 0.0)
         throw EZeroDivide("Floating point division by zero");
@@ -46,13 +50,13 @@ TMixAmounts ComputeAmounts(const TMixInputs& inputs, float q) {
     const double Q = q;
     // Double holds every product here exactly, so each amount is rounded once to single.
     TMixAmounts a;
-    a.MlAlcool = static_cast<float>(Divide((100.0 - ((R + S) + N)) * Q, 100.0 - O));
-    a.MlNitrometano = static_cast<float>(Divide(N * Q, 100.0));
-    a.MlSoluto = static_cast<float>((Q - a.MlNitrometano) - a.MlAlcool);
+    a.MlAlcool = Single(Divide((100.0 - ((R + S) + N)) * Q, 100.0 - O));
+    a.MlNitrometano = Single(Divide(N * Q, 100.0));
+    a.MlSoluto = Single((Q - a.MlNitrometano) - a.MlAlcool);
     // No oil asked for: no split. Oils that cancel out (a typed negative) leave no defined split.
     if (R != 0.0 || S != 0.0) {
-        a.MlRicino = static_cast<float>(Divide(R * a.MlSoluto, R + S));
-        a.MlSintetico = static_cast<float>(Divide(S * a.MlSoluto, R + S));
+        a.MlRicino = Single(Divide(R * a.MlSoluto, R + S));
+        a.MlSintetico = Single(Divide(S * a.MlSoluto, R + S));
     }
     return a;
 }

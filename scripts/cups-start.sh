@@ -1,0 +1,52 @@
+#!/bin/sh
+# Starts a local CUPS scheduler (unless one already runs) with a "PDF" queue as the default
+# printer, so the printing tests can print through a real queue. Safe to run again.
+# Run as root. Prints the folder the queue writes its PDFs to.
+set -eu
+
+PIDFILE=${VELIMORA_CUPSD_PIDFILE:-/run/velimora-cupsd.pid}
+LOGFILE=${VELIMORA_CUPSD_LOG:-/tmp/velimora-cupsd.log}
+QUEUE=PDF
+PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+CUPS_PDF_CONF=/etc/cups/cups-pdf.conf
+
+fail() { echo "cups-start.sh: $*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || fail "must run as root"
+command -v cupsd >/dev/null || fail "cupsd not found (apt-get install cups)"
+[ -f "$PPD" ] || fail "$PPD not found (apt-get install printer-driver-cups-pdf)"
+
+scheduler_running() { lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; }
+
+if ! scheduler_running; then
+    mkdir -p /run/cups
+    # -f keeps cupsd in the foreground of its own session, so $! is its pid for cups-stop.sh.
+    setsid cupsd -f >"$LOGFILE" 2>&1 </dev/null &
+    echo $! >"$PIDFILE"
+    tries=0
+    until scheduler_running; do
+        tries=$((tries + 1))
+        [ "$tries" -le 60 ] || fail "cupsd did not answer within 30 s (see $LOGFILE)"
+        kill -0 "$(cat "$PIDFILE")" 2>/dev/null || fail "cupsd exited at start (see $LOGFILE)"
+        sleep 0.5
+    done
+    echo "cupsd started, pid $(cat "$PIDFILE")"
+else
+    echo "cupsd already running"
+fi
+
+# -p with the same settings again only refreshes the queue, so this stays idempotent.
+lpadmin -p "$QUEUE" -v cups-pdf:/ -E -P "$PPD"
+lpadmin -d "$QUEUE"
+
+# cups-pdf writes each job into the "Out" folder of its configuration, ${HOME} being the home of
+# the user who submitted it; the tests submit as root.
+out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\{1,\}//p' "$CUPS_PDF_CONF" 2>/dev/null | tail -n 1)
+[ -n "$out" ] || out='${HOME}/PDF'
+home=$(getent passwd "$(id -un)" | cut -d: -f6)
+pdf_dir=$(printf '%s\n' "$out" | sed "s|\${HOME}|$home|g; s|\${USER}|$(id -un)|g")
+mkdir -p "$pdf_dir"
+
+echo "default printer: $(lpstat -d | sed 's/.*: //')"
+echo "PDFs land in: $pdf_dir"
+echo "run the queue test with: VELIMORA_CUPS_PDF_DIR=$pdf_dir"
