@@ -1,0 +1,85 @@
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <utility>
+
+namespace velimora {
+
+namespace {
+
+ErrorBoxPresenter& Presenter()
+{
+    static ErrorBoxPresenter presenter;
+    return presenter;
+}
+
+QString ErrorBoxCaption()
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    return title.isEmpty() ? QStringLiteral("Velimora") : title;
+}
+
+void ShowModalBox(const QString& text)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return; // no windows to show it in
+    // Owned by the active window so that window gets the focus back afterwards;
+    // held by QPointer because that window may go away while the box is open.
+    QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    box->setWindowTitle(ErrorBoxCaption());
+    box->setIcon(QMessageBox::Critical);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    delete box.data();
+}
+
+QString MessageOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        return QString::fromUtf8(known.what());
+    } catch (...) {
+        return QStringLiteral("Unexpected error");
+    }
+}
+
+} // namespace
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(const QString& message)
+{
+    const QString text = ErrorBoxText(message);
+    if (Presenter())
+        Presenter()(text);
+    else
+        ShowModalBox(text);
+}
+
+void ShowErrorBoxFor(std::exception_ptr error) noexcept
+{
+    try {
+        ShowErrorBox(MessageOf(error));
+    } catch (...) {
+        // The report itself failed (out of memory); there is nothing left to tell.
+    }
+}
+
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter)
+{
+    Presenter() = std::move(presenter);
+}
+
+} // namespace velimora

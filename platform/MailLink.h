@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace velimora {
+
+// Asks the desktop to open a new mail to the address. Whether a mail program
+// answers is not checked and nothing is reported.
+void OpenMailLink(const QString& address);
+
+} // namespace velimora

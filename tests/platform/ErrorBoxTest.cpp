@@ -1,0 +1,214 @@
+#include "ErrorBox.h"
+#include "EventGuard.h"
+#include "Exceptions.h"
+#include "TApplication.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace velimora;
+
+namespace {
+
+// Handlers of an imaginary window, connected through Guard().
+class Handlers : public QObject {
+    Q_OBJECT
+
+public:
+    int FailCalls = 0;
+    int LastValue = 0;
+
+    void ButtonClick()
+    {
+        ++FailCalls;
+        throw EConvertError("'    ' is not a valid integer value");
+    }
+
+    void SpinChange(int value)
+    {
+        if (value < 0)
+            throw 42;
+        LastValue = value;
+    }
+};
+
+// A window whose event override throws: only TApplication::notify stands between it and Qt.
+class ThrowingWidget : public QWidget {
+public:
+    int Presses = 0;
+    int Keys = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++Presses;
+        throw EOutOfResources("Out of system resources");
+    }
+    void keyPressEvent(QKeyEvent*) override { ++Keys; }
+};
+
+} // namespace
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void textGainsPeriodAfterDot_data();
+    void textGainsPeriodAfterDot();
+    void realBoxIsStopBoxWithOkOwnedByActiveWindow();
+
+    void guardedSlotsReportEachErrorAndKeepWorking();
+    void throwingEventOverrideIsCaughtByNotify();
+    void startupErrorShowsBoxAndExitsWithZero();
+
+private:
+    QStringList FShown;
+};
+
+void ErrorBoxTest::init()
+{
+    SetErrorBoxPresenter([this](const QString& text) { FShown << text; });
+}
+
+void ErrorBoxTest::cleanup()
+{
+    SetErrorBoxPresenter({});
+    FShown.clear();
+}
+
+void ErrorBoxTest::textGainsPeriodAfterDot_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("blank quantity") << "'    ' is not a valid floating point value"
+                                    << "'    ' is not a valid floating point value.";
+    QTest::newRow("digit") << "Error 12" << "Error 12.";
+    QTest::newRow("accented letter") << QString::fromUtf8("già") << QString::fromUtf8("già.");
+    QTest::newRow("slash sorts after dot") << "a/" << "a/.";
+    QTest::newRow("already a period") << "abc." << "abc.";
+    QTest::newRow("dash sorts before dot") << "a-" << "a-";
+    QTest::newRow("parenthesis") << "(see above)" << "(see above)";
+    QTest::newRow("quote") << "'x'" << "'x'";
+    QTest::newRow("trailing blank") << "oops " << "oops ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ErrorBoxTest::textGainsPeriodAfterDot()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow()
+{
+    SetErrorBoxPresenter({});
+    QGuiApplication::setApplicationDisplayName("Velimora");
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QPointer<QMessageBox> seen;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        seen = box;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        owner = box->parentWidget();
+        modality = box->windowModality();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &poll, [&] {
+        // Never found: close whatever is modal so the test fails instead of hanging.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+
+    ShowErrorBox("There is no default printer currently selected");
+
+    QCOMPARE(title, QString("Velimora"));
+    QCOMPARE(text, QString("There is no default printer currently selected."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(owner, &window);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY(seen.isNull()); // gone once closed
+}
+
+void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking()
+{
+    Handlers handlers;
+    QPushButton button;
+    QSpinBox spin;
+    spin.setRange(-5, 5);
+    connect(&button, &QPushButton::clicked, &handlers, Guard(&handlers, &Handlers::ButtonClick));
+    connect(&spin, &QSpinBox::valueChanged, &handlers, Guard(&handlers, &Handlers::SpinChange));
+
+    button.click();
+    button.click();
+    QCOMPARE(handlers.FailCalls, 2);
+
+    spin.setValue(-1);
+    spin.setValue(3);
+    QCOMPARE(handlers.LastValue, 3);
+
+    QCOMPARE(FShown, QStringList({"'    ' is not a valid integer value.",
+                                  "'    ' is not a valid integer value.",
+                                  "Unexpected error."}));
+}
+
+void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify()
+{
+    ThrowingWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QCOMPARE(FShown, QStringList{"Out of system resources."});
+
+    // The application goes on: the next events are delivered as usual.
+    QTest::keyClick(&widget, Qt::Key_A);
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QCOMPARE(widget.Keys, 1);
+    QCOMPARE(widget.Presses, 2);
+    QCOMPARE(FShown.size(), 2);
+}
+
+void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero()
+{
+    QCOMPARE(GuardedStartup([]() -> int { throw EConvertError("Unable to write to VELIMORA.INI"); }), 0);
+    QCOMPARE(FShown, QStringList{"Unable to write to VELIMORA.INI."});
+
+    QCOMPARE(GuardedStartup([] { return 7; }), 7);
+    QCOMPARE(GuardedStartup([] {}), 0);
+    QCOMPARE(FShown.size(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    ErrorBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ErrorBoxTest.moc"

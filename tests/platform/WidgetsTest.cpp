@@ -1,0 +1,290 @@
+#include "TCGauge.h"
+#include "TMaskEdit.h"
+#include "TShape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+using velimora::TCGauge;
+using velimora::TMaskEdit;
+using velimora::TShape;
+
+namespace {
+
+const QColor kGround(255, 0, 255);
+
+// A coloured ground to lay widgets on, so a grab shows where they draw nothing.
+struct Ground {
+    Ground() {
+        widget.setAutoFillBackground(true);
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, kGround);
+        widget.setPalette(palette);
+        widget.resize(200, 160);
+    }
+    QColor At(const QWidget& child, int x, int y) {
+        return widget.grab().toImage().pixelColor(child.pos() + QPoint(x, y));
+    }
+    QWidget widget;
+};
+
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+int CountRows(const QImage& image, int x, int top, int height, const QColor& color) {
+    int rows = 0;
+    for (int y = top; y < top + height; ++y)
+        rows += image.pixelColor(x, y) == color;
+    return rows;
+}
+
+int CountColumns(const QImage& image, int left, int width, int y, const QColor& color) {
+    int columns = 0;
+    for (int x = left; x < left + width; ++x)
+        columns += image.pixelColor(x, y) == color;
+    return columns;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TShape::Kind)
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gaugeClampsAndRepaintsOnlyOnChange();
+    void gaugeFillsInProportion_data();
+    void gaugeFillsInProportion();
+
+    void shapeWithoutOutlineLeavesLastRowAndColumn_data();
+    void shapeWithoutOutlineLeavesLastRowAndColumn();
+    void shapeOutlineRunsAlongItsBounds();
+    void hatchIsTransparentBetweenLinesAndToTheMouse();
+
+    void maskEditStartsAsFourBlanks();
+    void maskEditTyping_data();
+    void maskEditTyping();
+    void maskEditLoading_data();
+    void maskEditLoading();
+    void maskEditEditingKeepsFourPositions();
+};
+
+void WidgetsTest::gaugeClampsAndRepaintsOnlyOnChange() {
+    Ground ground;
+    auto* gauge = new TCGauge(&ground.widget);
+    gauge->setGeometry(10, 10, 113, 9);
+    ground.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ground.widget));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    gauge->installEventFilter(&counter);
+
+    const struct {
+        int set;
+        int progress;
+        int paints;
+    } steps[] = {{50, 50, 1}, {50, 50, 1}, {150, 100, 2}, {200, 100, 2}, {-5, 0, 3}, {0, 0, 3}};
+    for (const auto& step : steps) {
+        gauge->SetProgress(step.set);
+        QCoreApplication::processEvents();
+        QCOMPARE(gauge->Progress(), step.progress);
+        QCOMPARE(counter.paints, step.paints);
+    }
+}
+
+void WidgetsTest::gaugeFillsInProportion_data() {
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("filledColumns");
+
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("10 of 113 pixels") << 10 << 11;
+    QTest::newRow("full") << 100 << 113;
+}
+
+void WidgetsTest::gaugeFillsInProportion() {
+    QFETCH(int, progress);
+    QFETCH(int, filledColumns);
+    const QColor bar(128, 128, 0);
+    const QColor back(192, 192, 192);
+    TCGauge gauge;
+    gauge.resize(113, 9);
+    gauge.SetForeColor(bar);
+    gauge.SetBackColor(back);
+    gauge.SetProgress(progress);
+
+    const QImage image = gauge.grab().toImage();
+    for (int y : {0, 8}) {
+        QCOMPARE(CountColumns(image, 0, 113, y, bar), filledColumns);
+        QCOMPARE(CountColumns(image, 0, 113, y, back), 113 - filledColumns);
+    }
+    if (filledColumns > 0)
+        QCOMPARE(image.pixelColor(0, 4), bar);
+}
+
+void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn_data() {
+    QTest::addColumn<TShape::Kind>("kind");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("tube body") << TShape::Kind::Rectangle << QSize(24, 100);
+    QTest::newRow("band of 2 %") << TShape::Kind::Rectangle << QSize(24, 3);
+    QTest::newRow("band of 0 %") << TShape::Kind::Rectangle << QSize(24, 1);
+    QTest::newRow("rounded") << TShape::Kind::RoundRect << QSize(35, 20);
+}
+
+// A band for p % is p + 1 high and must show exactly p rows.
+void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn() {
+    QFETCH(TShape::Kind, kind);
+    QFETCH(QSize, size);
+    const QColor fill(0, 128, 255);
+    Ground ground;
+    auto* shape = new TShape(&ground.widget);
+    shape->setGeometry(QRect(QPoint(20, 20), size));
+    shape->SetShape(kind);
+    shape->SetBrush(fill);
+    shape->SetNoPen();
+
+    const QImage image = ground.widget.grab().toImage();
+    const int middleX = 20 + size.width() / 2;
+    const int middleY = 20 + size.height() / 2;
+    QCOMPARE(CountRows(image, middleX, 10, size.height() + 20, fill), size.height() - 1);
+    if (size.height() > 1) {
+        QCOMPARE(CountColumns(image, 10, size.width() + 20, middleY, fill), size.width() - 1);
+        QCOMPARE(image.pixelColor(20, middleY), fill);
+    }
+    QCOMPARE(image.pixelColor(20 + size.width() - 1, middleY), kGround);
+    QCOMPARE(image.pixelColor(middleX, 20 + size.height() - 1), kGround);
+}
+
+// The foot of the tube: 35 x 3, grey with a 1-pixel black outline on its border.
+void WidgetsTest::shapeOutlineRunsAlongItsBounds() {
+    const QColor grey(128, 128, 128);
+    Ground ground;
+    auto* shape = new TShape(&ground.widget);
+    shape->setGeometry(20, 20, 35, 3);
+    shape->SetShape(TShape::Kind::RoundRect);
+    shape->SetBrush(grey);
+    shape->SetPen(Qt::black, 1);
+
+    QCOMPARE(ground.At(*shape, 17, 0), QColor(Qt::black));
+    QCOMPARE(ground.At(*shape, 17, 1), grey);
+    QCOMPARE(ground.At(*shape, 17, 2), QColor(Qt::black));
+    QCOMPARE(ground.At(*shape, 0, 1), QColor(Qt::black));
+    QCOMPARE(ground.At(*shape, 34, 1), QColor(Qt::black));
+    QCOMPARE(ground.At(*shape, 17, 3), kGround);
+}
+
+void WidgetsTest::hatchIsTransparentBetweenLinesAndToTheMouse() {
+    Ground ground;
+    auto* shape = new TShape(&ground.widget);
+    shape->setGeometry(20, 20, 18, 94);
+    shape->SetBrush(Qt::white, Qt::HorPattern);
+    shape->SetNoPen();
+
+    const QImage image = ground.widget.grab().toImage();
+    const int lines = CountRows(image, 29, 20, 94, Qt::white);
+    QVERIFY(lines > 1);
+    QCOMPARE(lines + CountRows(image, 29, 20, 94, kGround), 94);
+    QCOMPARE(image.pixelColor(29, 20 + 93), kGround);
+
+    // The panel beneath keeps the mouse, and with it its hint.
+    QCOMPARE(ground.widget.childAt(29, 50), nullptr);
+}
+
+void WidgetsTest::maskEditStartsAsFourBlanks() {
+    TMaskEdit edit;
+    QCOMPARE(edit.Text(), QStringLiteral("    "));
+}
+
+void WidgetsTest::maskEditTyping_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedChanges");
+
+    QTest::newRow("50") << "50" << "50  " << 2;
+    QTest::newRow("four digits at most") << "123456" << "1234" << 4;
+    QTest::newRow("blank between digits") << "5 0" << "5 0 " << 2;
+    QTest::newRow("letters and signs refused") << "a-5x." << "5   " << 1;
+}
+
+void WidgetsTest::maskEditTyping() {
+    QFETCH(QString, keys);
+    QFETCH(int, expectedChanges);
+    TMaskEdit edit;
+    edit.setCursorPosition(0);
+    QSignalSpy changes(&edit, &TMaskEdit::changed);
+
+    QTest::keyClicks(&edit, keys);
+
+    QTEST(edit.Text(), "expectedText");
+    QCOMPARE(changes.count(), qsizetype(expectedChanges));
+}
+
+void WidgetsTest::maskEditLoading_data() {
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("four digits") << "1000" << "1000";
+    QTest::newRow("optional digits lead with blanks") << "0" << "   0";
+    QTest::newRow("empty") << "" << "    ";
+    QTest::newRow("too long") << "12345" << "1234";
+    QTest::newRow("no sign") << "-5" << "   5";
+}
+
+void WidgetsTest::maskEditLoading() {
+    QFETCH(QString, loaded);
+    QFETCH(QString, expectedText);
+    TMaskEdit edit;
+    QSignalSpy changes(&edit, &TMaskEdit::changed);
+
+    edit.SetText(loaded);
+    QCOMPARE(edit.Text(), expectedText);
+    QCOMPARE(changes.count(), expectedText == QStringLiteral("    ") ? 0 : 1);
+
+    edit.SetText(loaded);
+    QCOMPARE(changes.count(), expectedText == QStringLiteral("    ") ? 0 : 1);
+}
+
+void WidgetsTest::maskEditEditingKeepsFourPositions() {
+    TMaskEdit edit;
+    edit.SetText(QStringLiteral("1000"));
+    QSignalSpy changes(&edit, &TMaskEdit::changed);
+
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.Text(), QStringLiteral("1 00"));
+    QCOMPARE(edit.cursorPosition(), 1);
+
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.Text(), QStringLiteral("1 0 "));
+
+    edit.setCursorPosition(0);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QCOMPARE(edit.Text(), QStringLiteral("  0 "));
+
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_7);
+    QCOMPARE(edit.Text(), QStringLiteral("7   "));
+    QCOMPARE(changes.count(), 4);
+
+    QApplication::clipboard()->setText(QStringLiteral("2x5 9"));
+    QTest::keySequence(&edit, QKeySequence::Paste);
+    QCOMPARE(edit.Text(), QStringLiteral("725 "));
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "WidgetsTest.moc"
