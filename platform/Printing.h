@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Exceptions.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace velimora {
+
+// No printer to print on, or a print job that could not start.
+class EPrinter : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Prints the document as one job on the whole page area of the printer, no margins added,
+// with its fonts, sizes, styles and colours; text that does not fit continues on new sheets.
+// An empty document gives one blank sheet. Throws EPrinter when the job cannot start.
+void PrintDocument(const QTextDocument& document, QPrinter& printer);
+
+// The application's printer for the run, and the print command that uses it: until the user
+// confirms a print dialog it is the system's default printer; afterwards the printer and
+// settings chosen there, until the program ends.
+class ApplicationPrinter {
+public:
+    // Points the printer at the system's default printer; false when the system has none.
+    using DefaultPrinterSetup = std::function<bool(QPrinter& printer)>;
+    // Lets the user choose printer and settings on the printer; true when confirmed.
+    using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* owner)>;
+
+    static inline const QString kDocumentName = QStringLiteral("Velimora");
+
+    explicit ApplicationPrinter(DefaultPrinterSetup defaultPrinter = SetUpSystemDefault,
+                                PrintDialogRunner printDialog = RunPrintDialog);
+    ~ApplicationPrinter();
+    ApplicationPrinter(const ApplicationPrinter&) = delete;
+    ApplicationPrinter& operator=(const ApplicationPrinter&) = delete;
+
+    // The print command. Throws EPrinter "There is no default printer currently selected",
+    // showing no dialog, when none was chosen yet and the system has none. Returns whether it
+    // printed: false when the user cancelled the dialog.
+    bool Print(const QTextDocument& document, QWidget* owner);
+
+    // True once the user has confirmed a print dialog in this run.
+    bool HasChosenPrinter() const { return m_chosen; }
+
+    static bool SetUpSystemDefault(QPrinter& printer);
+    // The system print dialog, owned by owner, centred across its screen a third of the way down;
+    // all pages, no page range, selection or current page, no print to file.
+    static bool RunPrintDialog(QPrinter& printer, QWidget* owner);
+
+private:
+    DefaultPrinterSetup m_defaultPrinter;
+    PrintDialogRunner m_printDialog;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_chosen = false;
+};
+
+} // namespace velimora

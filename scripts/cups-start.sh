@@ -37,6 +37,10 @@ fi
 
 # -p with the same settings again only refreshes the queue, so this stays idempotent.
 lpadmin -p "$QUEUE" -v cups-pdf:/ -E -P "$PPD"
+# The queue turns each job into PostScript before cups-pdf makes a PDF of it again. Through the
+# default Ghostscript renderer the text of fonts embedded without a character map (as Qt embeds
+# them) comes out as unreadable symbols; through cairo it can still be extracted from the PDF.
+lpadmin -p "$QUEUE" -o pdftops-renderer-default=pdftocairo
 lpadmin -d "$QUEUE"
 
 # cups-pdf writes each job into the "Out" folder of its configuration, ${HOME} being the home of
