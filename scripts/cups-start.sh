@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts a local CUPS scheduler (unless one already runs) with a "PDF" queue as the default
 # printer, so the printing tests can print through a real queue. Safe to run again.
-# Run as root. Prints the folder the queue writes its PDFs to.
+# Run as root. Prints the folder the queue writes its PDFs to on standard output, and nothing
+# else there (progress goes to standard error).
 set -eu
 
 PIDFILE=${VELIMORA_CUPSD_PIDFILE:-/run/velimora-cupsd.pid}
@@ -30,9 +31,9 @@ if ! scheduler_running; then
         kill -0 "$(cat "$PIDFILE")" 2>/dev/null || fail "cupsd exited at start (see $LOGFILE)"
         sleep 0.5
     done
-    echo "cupsd started, pid $(cat "$PIDFILE")"
+    echo "cupsd started, pid $(cat "$PIDFILE")" >&2
 else
-    echo "cupsd already running"
+    echo "cupsd already running" >&2
 fi
 
 # -p with the same settings again only refreshes the queue, so this stays idempotent.
@@ -51,6 +52,6 @@ home=$(getent passwd "$(id -un)" | cut -d: -f6)
 pdf_dir=$(printf '%s\n' "$out" | sed "s|\${HOME}|$home|g; s|\${USER}|$(id -un)|g")
 mkdir -p "$pdf_dir"
 
-echo "default printer: $(lpstat -d | sed 's/.*: //')"
-echo "PDFs land in: $pdf_dir"
-echo "run the queue test with: VELIMORA_CUPS_PDF_DIR=$pdf_dir"
+echo "default printer: $(lpstat -d | sed 's/.*: //')" >&2
+echo "run the queue test with: VELIMORA_CUPS_PDF_DIR=$pdf_dir" >&2
+printf '%s\n' "$pdf_dir"
