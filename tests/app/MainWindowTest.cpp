@@ -1,5 +1,7 @@
 #include "MainWindowTest.h"
 
+#include "SampleReport.h"
+
 #include "Printing.h"
 #include "TCGauge.h"
 #include "TRichEdit.h"
@@ -23,16 +25,14 @@
 
 namespace {
 
-const QStringList kExample1 = {
-    "Preparazione di ml 1000 di miscela al 15 % di olio",
-    "  10 % Olio di Ricino",
-    "   5 % Olio di Sintetico",
-    "",
-    " 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso",
-    "  88.4 ml di Olio di Ricino",
-    "  44.2 ml di Olio Sintetico",
-    "",
-};
+QStringList Example1() {
+    QStringList lines;
+    for (const char* line : velimora::testing::kWorkedExample1)
+        lines << QString::fromUtf8(line);
+    return lines;
+}
+
+const QStringList kExample1 = Example1();
 
 QStringList PageTexts(const velimora::TRichEdit& page) {
     QStringList texts;

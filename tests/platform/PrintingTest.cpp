@@ -1,4 +1,5 @@
 #include "Printing.h"
+#include "SampleReport.h"
 #include "TRichEdit.h"
 
 #include <QDateTime>
@@ -21,19 +22,9 @@
 #include <optional>
 
 using namespace velimora;
+using velimora::testing::WriteSampleReport;
 
 namespace {
-
-void WriteReport(TRichEdit& page) {
-    page.SetSize(12);
-    page.SetStyle(TFontStyles(page.Style()).Include(fsUnderline));
-    page.AppendLine("Preparazione di ml 1000 di miscela al 15 % di olio");
-    page.SetSize(10);
-    page.SetStyle(TFontStyles(page.Style()).Exclude(fsUnderline));
-    page.AppendLine("  10 % Olio di Ricino");
-    page.AppendLine("\n 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso");
-    page.AppendLine("");
-}
 
 constexpr char kNeedsPoppler[] = "poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm) is needed to read the printed PDF";
 
@@ -125,7 +116,7 @@ void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     TRichEdit page;
-    WriteReport(page);
+    WriteSampleReport(page);
 
     PrintToPdf(page.Document(), pdf);
 
@@ -175,7 +166,7 @@ void PrintingTest::emptyDocumentGivesOneBlankSheet() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("empty.pdf");
     TRichEdit page;
-    WriteReport(page);
+    WriteSampleReport(page);
     page.Clear();
 
     PrintToPdf(page.Document(), pdf);
@@ -230,7 +221,7 @@ void PrintingTest::noDefaultPrinterFailsWithoutDialog() {
     ApplicationPrinter printer([](QPrinter&) { return false; },
                                [&dialogs](QPrinter&, QWidget*) { return ++dialogs, true; });
     TRichEdit page;
-    WriteReport(page);
+    WriteSampleReport(page);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
@@ -251,7 +242,7 @@ void PrintingTest::cancelledDialogPrintsNothing() {
     int dialogs = 0;
     ApplicationPrinter printer(PdfDefault(pdf, &lookups), [&dialogs](QPrinter&, QWidget*) { return ++dialogs, false; });
     TRichEdit page;
-    WriteReport(page);
+    WriteSampleReport(page);
 
     QVERIFY(!printer.Print(page.Document(), &page));
     QVERIFY(!printer.Print(page.Document(), &page));
@@ -382,7 +373,7 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
     });
     const QString marker = QString("Controllo %1").arg(QDateTime::currentMSecsSinceEpoch());
     TRichEdit page;
-    WriteReport(page);
+    WriteSampleReport(page);
     page.AppendLine(marker.toStdString());
 
     QVERIFY(printer.Print(page.Document(), nullptr));

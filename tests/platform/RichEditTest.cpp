@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "SampleReport.h"
 #include "TRichEdit.h"
 #include "TextPage.h"
 
@@ -14,22 +15,9 @@
 #include <string>
 
 using namespace velimora;
+using velimora::testing::WriteSampleReport;
 
 namespace {
-
-// What a report does to the page: a 12-point underlined header, then 10-point lines, one of
-// them starting with a line feed, and an empty line to close it.
-template <typename Page>
-void WriteReport(Page& page) {
-    page.SetSize(12);
-    page.SetStyle(TFontStyles(page.Style()).Include(fsUnderline));
-    page.AppendLine("Preparazione di ml 1000 di miscela al 15 % di olio");
-    page.SetSize(10);
-    page.SetStyle(TFontStyles(page.Style()).Exclude(fsUnderline));
-    page.AppendLine("  10 % Olio di Ricino");
-    page.AppendLine("\n 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso");
-    page.AppendLine("");
-}
 
 // Lets a test fill the page to an exact length.
 class FillablePage : public TRichEdit {
@@ -64,8 +52,8 @@ private slots:
 void RichEditTest::reportLinesKeepTheirAttributes() {
     TRichEdit page;
     TextPage model;
-    WriteReport(page);
-    WriteReport(model);
+    WriteSampleReport(page);
+    WriteSampleReport(model);
 
     const std::vector<TRichEdit::Line> lines = page.Lines();
     const QStringList texts{"Preparazione di ml 1000 di miscela al 15 % di olio", "  10 % Olio di Ricino", "",
@@ -131,7 +119,7 @@ void RichEditTest::keyboardSelectAllCopiesPlainLines() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    WriteReport(*page);
+    WriteSampleReport(*page);
     const QString shown = page->toPlainText();
 
     before->setFocus();
