@@ -3,14 +3,18 @@
 #include <QPixmap>
 
 // Resources compiled into a static library need an explicit start.
-static void InitResources() { Q_INIT_RESOURCE(velimora); }
+static void InitResources() {
+    Q_INIT_RESOURCE(velimora);
+}
 
 namespace images {
 
 namespace {
 
 QString ListPath(const char* list, int index) {
-    return QStringLiteral(":/images/%1/%2.png").arg(QLatin1String(list)).arg(index, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/images/%1/%2.png")
+        .arg(QLatin1String(list))
+        .arg(index, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace

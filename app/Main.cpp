@@ -77,11 +77,17 @@ void TForm1::FormCreate() {
             velimora::Guard(this, &TForm1::ShowAppHint));
 }
 
-void TForm1::ShowAppHint() { StatusBar1->SetSimpleText(m_hintLine.Hint()); }
+void TForm1::ShowAppHint() {
+    StatusBar1->SetSimpleText(m_hintLine.Hint());
+}
 
-void TForm1::FormActivate() { MEQta->setFocus(Qt::ActiveWindowFocusReason); }
+void TForm1::FormActivate() {
+    MEQta->setFocus(Qt::ActiveWindowFocusReason);
+}
 
-void TForm1::closeEvent(QCloseEvent* event) { event->accept(); }
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
 
 bool TForm1::event(QEvent* event) {
     // The status line belongs to the hint line and the preview; Qt's own status tips stay out.
@@ -102,10 +108,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-std::string TForm1::QuantityText() const { return MEQta->Text().toStdString(); }
-velimora::PercentField& TForm1::OlioAlcool() { return *CSEOlioAlcool; }
-velimora::PercentField& TForm1::Ricino() { return *CSERicino; }
-velimora::PercentField& TForm1::Sintetico() { return *CSESintetico; }
-velimora::PercentField& TForm1::Nitrometano() { return *CSENitrometano; }
+std::string TForm1::QuantityText() const {
+    return MEQta->Text().toStdString();
+}
+velimora::PercentField& TForm1::OlioAlcool() {
+    return *CSEOlioAlcool;
+}
+velimora::PercentField& TForm1::Ricino() {
+    return *CSERicino;
+}
+velimora::PercentField& TForm1::Sintetico() {
+    return *CSESintetico;
+}
+velimora::PercentField& TForm1::Nitrometano() {
+    return *CSENitrometano;
+}
 
-void TForm1::CaptureInputs() { velimora::CaptureInputs(*this, FInputs); }
+void TForm1::CaptureInputs() {
+    velimora::CaptureInputs(*this, FInputs);
+}

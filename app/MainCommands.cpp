@@ -47,8 +47,10 @@ void TForm1::createActions() {
     ActionEsci = MakeAction(this, "ActionEsci", "Esci", "Esci da Velimora", images::kEsci);
     ActionCalcola =
         MakeAction(this, "ActionCalcola", "Calcola", "Prepara una miscela", images::kCalcola);
-    ActionStampa = MakeAction(this, "ActionStampa", "Stampa...", "Stampa la lista", images::kStampa);
-    ActionSettings = MakeAction(this, "ActionSettings", "Settings...", QString(), images::kSettings);
+    ActionStampa =
+        MakeAction(this, "ActionStampa", "Stampa...", "Stampa la lista", images::kStampa);
+    ActionSettings =
+        MakeAction(this, "ActionSettings", "Settings...", QString(), images::kSettings);
 }
 
 void TForm1::createMenus() {
@@ -104,18 +106,30 @@ void TForm1::createConnections() {
     setTabOrder(CSENitrometano, RichEdit1);
 }
 
-void TForm1::ActionCalcolaExecute() { velimora::Calculate(*this, *RichEdit1, FOptions, FInputs); }
+void TForm1::ActionCalcolaExecute() {
+    velimora::Calculate(*this, *RichEdit1, FOptions, FInputs);
+}
 
-void TForm1::ToolButton10Click() { RichEdit1->Clear(); }
+void TForm1::ToolButton10Click() {
+    RichEdit1->Clear();
+}
 
-void TForm1::ActionStampaExecute() { PrintDialog1->Print(*RichEdit1->document(), this); }
+void TForm1::ActionStampaExecute() {
+    PrintDialog1->Print(*RichEdit1->document(), this);
+}
 
-void TForm1::ActionEsciExecute() { close(); }
+void TForm1::ActionEsciExecute() {
+    close();
+}
 
-void TForm1::Label5Click() { velimora::OpenMailLink(kAuthorMail); }
+void TForm1::Label5Click() {
+    velimora::OpenMailLink(kAuthorMail);
+}
 
 // The options dialog and the help window come with their own windows; until then these
 // commands are present and do nothing.
 void TForm1::ActionSettingsExecute() {}
 void TForm1::ToolButton12Click() {}
-void TForm1::About1Click() { ToolButton12Click(); }
+void TForm1::About1Click() {
+    ToolButton12Click();
+}

@@ -12,9 +12,15 @@
 #include <QLabel>
 #include <QTimer>
 
-void TForm1::CSERicinoChange(QObject* Sender) { PercentChanged(Sender); }
-void TForm1::CSESinteticoChange(QObject* Sender) { PercentChanged(Sender); }
-void TForm1::CSENitrometanoChange(QObject* Sender) { PercentChanged(Sender); }
+void TForm1::CSERicinoChange(QObject* Sender) {
+    PercentChanged(Sender);
+}
+void TForm1::CSESinteticoChange(QObject* Sender) {
+    PercentChanged(Sender);
+}
+void TForm1::CSENitrometanoChange(QObject* Sender) {
+    PercentChanged(Sender);
+}
 
 void TForm1::PercentChanged(QObject* Sender) {
     FLastChanged = qobject_cast<velimora::TCSpinEdit*>(Sender);
@@ -32,8 +38,9 @@ void TForm1::Timer1Timer() {
     try {
         ApplyLimits();
         CaptureInputs();
-        for (auto [field, gauge] : {std::pair{CSERicino, CGRicino}, std::pair{CSESintetico, CGSintetico},
-                                    std::pair{CSENitrometano, CGNitrometano}}) {
+        for (auto [field, gauge] :
+             {std::pair{CSERicino, CGRicino}, std::pair{CSESintetico, CGSintetico},
+              std::pair{CSENitrometano, CGNitrometano}}) {
             const int value = field->Value();
             if (value >= 0)
                 gauge->SetProgress(value);
@@ -61,4 +68,6 @@ void TForm1::UpdateGraph() {
     place(S4, bands.nitrometano);
 }
 
-void TForm1::MEQtaChange() { Label1->setText("ml " + MEQta->Text()); }
+void TForm1::MEQtaChange() {
+    Label1->setText("ml " + MEQta->Text());
+}

@@ -57,8 +57,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
 
     const int burstPaints = tubePaints.paints;
-    std::printf("burst of 1000 edits: %.1f us in all, %d refresh(es), castor band painted %d time(s)\n",
-                burstNs / 1000.0, refreshes, burstPaints);
+    std::printf(
+        "burst of 1000 edits: %.1f us in all, %d refresh(es), castor band painted %d time(s)\n",
+        burstNs / 1000.0, refreshes, burstPaints);
 
     // One refresh on its own: limits, capture, gauges, bands, label, status line.
     constexpr int kRounds = 2000;

@@ -9,9 +9,13 @@ namespace velimora {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 } // namespace
 
@@ -67,9 +71,8 @@ double StrToFloat(std::string_view text) {
     std::string_view digits = body;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
         digits.remove_prefix(1);
-    const bool plausible =
-        !digits.empty() && (IsDigit(digits.front()) || digits.front() == '.') &&
-        digits.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+    const bool plausible = !digits.empty() && (IsDigit(digits.front()) || digits.front() == '.') &&
+                           digits.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
 
     double value = 0.0;
     if (plausible) {

@@ -19,11 +19,15 @@ template <typename... Args> std::string Format(const char* format, Args... args)
 }
 
 // Percentages are whole numbers, so truncation is exact.
-int Whole(float percent) { return static_cast<int>(std::trunc(percent)); }
+int Whole(float percent) {
+    return static_cast<int>(std::trunc(percent));
+}
 
 // Rounds once to single precision. Adding +0.0 turns a zero that came out negative (a zero
 // quantity times a negative share) into the 0.0 a user expects to read.
-float Single(double value) { return static_cast<float>(value + 0.0); }
+float Single(double value) {
+    return static_cast<float>(value + 0.0);
+}
 
 double Divide(double dividend, double divisor) {
     if (divisor == 0.0)
@@ -62,8 +66,9 @@ TMixAmounts ComputeAmounts(const TMixInputs& inputs, float q) {
 }
 
 void WriteReport(ResultsPage& page, const TMixInputs& in, const TMixAmounts& a) {
-    const std::string header = Format("Preparazione di ml %d di miscela", static_cast<int>(in.Qta)) +
-                               Format(" al %d %% di olio", Whole(in.Ricino + in.Sintetico));
+    const std::string header =
+        Format("Preparazione di ml %d di miscela", static_cast<int>(in.Qta)) +
+        Format(" al %d %% di olio", Whole(in.Ricino + in.Sintetico));
     page.SetSize(12);
     page.SetStyle(page.Style().Include(fsUnderline));
     page.AppendLine(header);

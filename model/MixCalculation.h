@@ -34,6 +34,7 @@ void WriteReport(ResultsPage& page, const TMixInputs& inputs, const TMixAmounts&
 
 // The calculate command: clear unless appending, capture, convert the quantity, compute, report.
 // An error ends it where it occurs and leaves what was done before.
-void Calculate(MixFields& fields, ResultsPage& page, const TMixOptions& options, TMixInputs& inputs);
+void Calculate(MixFields& fields, ResultsPage& page, const TMixOptions& options,
+               TMixInputs& inputs);
 
 } // namespace velimora

@@ -6,7 +6,7 @@ namespace velimora {
 
 // The inputs as last captured from the fields. Percentages are whole numbers.
 struct TMixInputs {
-    std::int32_t Qta = 0;    // millilitres of finished mix
+    std::int32_t Qta = 0;     // millilitres of finished mix
     float Olio = 0.0f;        // % of oil already in the alcohol bought
     float Ricino = 0.0f;      // % castor oil wanted
     float Sintetico = 0.0f;   // % synthetic oil wanted

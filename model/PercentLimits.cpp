@@ -22,7 +22,8 @@ void ApplyLimits(PercentField& ricino, PercentField& sintetico, PercentField& ni
     const std::int64_t s = sintetico.Value();
     if (lastChanged && r + s > options.MaxOlio) {
         const bool castorLast = lastChanged->Name() == "CSERicino";
-        PercentField& reduced = castorLast ? ricino : (lastChanged == &nitrometano ? sintetico : *lastChanged);
+        PercentField& reduced =
+            castorLast ? ricino : (lastChanged == &nitrometano ? sintetico : *lastChanged);
         PercentField& other = castorLast ? sintetico : ricino;
         const std::int64_t o = other.Value();
         reduced.SetValue(Saturate(options.MaxOlio - o));

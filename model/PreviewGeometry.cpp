@@ -7,7 +7,9 @@ namespace velimora {
 
 namespace {
 
-int Truncate(double value) { return static_cast<int>(std::trunc(value)); }
+int Truncate(double value) {
+    return static_cast<int>(std::trunc(value));
+}
 
 } // namespace
 
@@ -24,7 +26,9 @@ PreviewBands ComputeBands(int tubeTop, const TMixInputs& in) {
     return b;
 }
 
-std::string QuantityCaption(const TMixInputs& inputs) { return "ml " + std::to_string(inputs.Qta); }
+std::string QuantityCaption(const TMixInputs& inputs) {
+    return "ml " + std::to_string(inputs.Qta);
+}
 
 std::string OilTotalText(const TMixInputs& inputs) {
     return "ml " + FormatGeneral(static_cast<double>(inputs.Ricino) + inputs.Sintetico) +

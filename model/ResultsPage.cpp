@@ -12,7 +12,8 @@ void ResultsPage::AppendLine(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t lf = text.find('\n', start);
-        AddLine(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+        AddLine(
+            text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
         if (lf == std::string_view::npos)
             break;
         start = lf + 1;

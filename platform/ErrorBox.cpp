@@ -10,20 +10,17 @@ namespace velimora {
 
 namespace {
 
-ErrorBoxPresenter& Presenter()
-{
+ErrorBoxPresenter& Presenter() {
     static ErrorBoxPresenter presenter;
     return presenter;
 }
 
-QString ErrorBoxCaption()
-{
+QString ErrorBoxCaption() {
     const QString title = QGuiApplication::applicationDisplayName();
     return title.isEmpty() ? QStringLiteral("Velimora") : title;
 }
 
-void ShowModalBox(const QString& text)
-{
+void ShowModalBox(const QString& text) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return; // no windows to show it in
     // Owned by the active window so that window gets the focus back afterwards;
@@ -39,8 +36,7 @@ void ShowModalBox(const QString& text)
     delete box.data();
 }
 
-QString MessageOf(const std::exception_ptr& error)
-{
+QString MessageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
@@ -52,15 +48,13 @@ QString MessageOf(const std::exception_ptr& error)
 
 } // namespace
 
-QString ErrorBoxText(const QString& message)
-{
+QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void ShowErrorBox(const QString& message)
-{
+void ShowErrorBox(const QString& message) {
     const QString text = ErrorBoxText(message);
     if (Presenter())
         Presenter()(text);
@@ -68,8 +62,7 @@ void ShowErrorBox(const QString& message)
         ShowModalBox(text);
 }
 
-void ShowErrorBoxFor(std::exception_ptr error) noexcept
-{
+void ShowErrorBoxFor(std::exception_ptr error) noexcept {
     try {
         ShowErrorBox(MessageOf(error));
     } catch (...) {
@@ -77,8 +70,7 @@ void ShowErrorBoxFor(std::exception_ptr error) noexcept
     }
 }
 
-void SetErrorBoxPresenter(ErrorBoxPresenter presenter)
-{
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
     Presenter() = std::move(presenter);
 }
 

@@ -14,23 +14,20 @@ namespace velimora {
 
 namespace {
 
-QString ActionHint(const QAction* action)
-{
+QString ActionHint(const QAction* action) {
     return action ? LongHint(action->statusTip()) : QString();
 }
 
 // The hint of whatever the pointer is on. A menu bar has no hint of its own:
 // over a title it shows that title's, as when the title is highlighted.
-QString HintUnderPointer(const QWidget* widget, const QPoint& globalPos)
-{
+QString HintUnderPointer(const QWidget* widget, const QPoint& globalPos) {
     if (const auto* menuBar = qobject_cast<const QMenuBar*>(widget))
         return ActionHint(menuBar->actionAt(menuBar->mapFromGlobal(globalPos)));
     return LongHint(HintOf(widget));
 }
 
 // The window itself or a window it belongs to, following owners across windows.
-bool IsWithin(const QWidget* window, const QWidget* outer)
-{
+bool IsWithin(const QWidget* window, const QWidget* outer) {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (w == outer)
             return true;
@@ -38,16 +35,14 @@ bool IsWithin(const QWidget* window, const QWidget* outer)
 }
 
 // Message boxes and the print dialog hold the hint line still while they are open.
-bool IsSystemBox(const QWidget* window)
-{
+bool IsSystemBox(const QWidget* window) {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (qobject_cast<const QMessageBox*>(w) || qobject_cast<const QAbstractPrintDialog*>(w))
             return true;
     return false;
 }
 
-bool MouseRuleApplies(const QWidget* eventWidget)
-{
+bool MouseRuleApplies(const QWidget* eventWidget) {
     // An open menu owns the hint until it closes.
     if (QApplication::activePopupWidget())
         return false;
@@ -61,8 +56,7 @@ bool MouseRuleApplies(const QWidget* eventWidget)
 
 } // namespace
 
-QString HintOf(const QWidget* widget)
-{
+QString HintOf(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (!w->toolTip().isEmpty())
             return w->toolTip();
@@ -72,37 +66,31 @@ QString HintOf(const QWidget* widget)
     return {};
 }
 
-QString LongHint(const QString& hint)
-{
+QString LongHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-THintLine::THintLine(QObject* parent)
-    : QObject(parent)
-{
+THintLine::THintLine(QObject* parent) : QObject(parent) {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
 
-void THintLine::SetHint(const QString& hint)
-{
+void THintLine::SetHint(const QString& hint) {
     if (hint == FHint)
         return;
     FHint = hint;
     emit HintChanged(FHint);
 }
 
-void THintLine::WatchMenuBar(QMenuBar* menuBar)
-{
+void THintLine::WatchMenuBar(QMenuBar* menuBar) {
     connect(menuBar, &QMenuBar::hovered, this, &THintLine::ShowActionHint);
     for (QAction* title : menuBar->actions())
         if (QMenu* menu = title->menu())
             WatchMenu(menu, true);
 }
 
-void THintLine::WatchMenu(QMenu* menu, bool closesMenuChain)
-{
+void THintLine::WatchMenu(QMenu* menu, bool closesMenuChain) {
     connect(menu, &QMenu::hovered, this, &THintLine::ShowActionHint);
     // Only a menu opened from the bar empties the hint: a submenu closing
     // leaves its parent menu open, and the bar hides the old menu before it
@@ -114,13 +102,11 @@ void THintLine::WatchMenu(QMenu* menu, bool closesMenuChain)
             WatchMenu(submenu, false);
 }
 
-void THintLine::ShowActionHint(QAction* action)
-{
+void THintLine::ShowActionHint(QAction* action) {
     SetHint(ActionHint(action));
 }
 
-bool THintLine::eventFilter(QObject* watched, QEvent* event)
-{
+bool THintLine::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     const auto* widget = static_cast<const QWidget*>(watched);
@@ -140,7 +126,8 @@ bool THintLine::eventFilter(QObject* watched, QEvent* event)
         const auto* move = static_cast<QMouseEvent*>(event);
         const QPoint local = move->position().toPoint();
         const QPoint globalPos = move->globalPosition().toPoint();
-        const QWidget* under = widget->rect().contains(local) ? widget : QApplication::widgetAt(globalPos);
+        const QWidget* under =
+            widget->rect().contains(local) ? widget : QApplication::widgetAt(globalPos);
         if (under == widget)
             if (const QWidget* child = widget->childAt(local))
                 under = child;
@@ -153,8 +140,8 @@ bool THintLine::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void THintLine::FollowMouse(const QWidget* eventWidget, const QWidget* underPointer, const QPoint& globalPos)
-{
+void THintLine::FollowMouse(const QWidget* eventWidget, const QWidget* underPointer,
+                            const QPoint& globalPos) {
     if (!MouseRuleApplies(eventWidget))
         return;
     FPointedFrom = eventWidget->window();
@@ -166,8 +153,7 @@ void THintLine::FollowMouse(const QWidget* eventWidget, const QWidget* underPoin
     }
 }
 
-void THintLine::ShowPointedHint()
-{
+void THintLine::ShowPointedHint() {
     FPointedPending = false;
     // A menu or a modal window may have opened since. A window that a modal
     // one blocks is told the pointer left it while the modal one is not yet

@@ -49,7 +49,8 @@ protected:
 private:
     void WatchMenu(QMenu* menu, bool closesMenuChain);
     void ShowActionHint(QAction* action);
-    void FollowMouse(const QWidget* eventWidget, const QWidget* underPointer, const QPoint& globalPos);
+    void FollowMouse(const QWidget* eventWidget, const QWidget* underPointer,
+                     const QPoint& globalPos);
     void ShowPointedHint();
 
     QString FHint;

@@ -44,7 +44,8 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
     painter.end();
 }
 
-ApplicationPrinter::ApplicationPrinter(DefaultPrinterSetup defaultPrinter, PrintDialogRunner printDialog)
+ApplicationPrinter::ApplicationPrinter(DefaultPrinterSetup defaultPrinter,
+                                       PrintDialogRunner printDialog)
     : m_defaultPrinter(std::move(defaultPrinter)), m_printDialog(std::move(printDialog)) {}
 
 ApplicationPrinter::~ApplicationPrinter() = default;
@@ -79,7 +80,8 @@ bool ApplicationPrinter::RunPrintDialog(QPrinter& printer, QWidget* owner) {
     QPrintDialog dialog(&printer, owner);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     // Leaves out print to file, page range, selection and current page.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
 
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {

@@ -47,11 +47,8 @@ QToolButton* MakeStepButton(Qt::ArrowType arrow, QWidget* parent) {
 } // namespace
 
 TCSpinEdit::TCSpinEdit(QWidget* parent)
-    : QWidget(parent),
-      m_edit(new QLineEdit(this)),
-      m_up(MakeStepButton(Qt::UpArrow, m_edit)),
-      m_down(MakeStepButton(Qt::DownArrow, m_edit)),
-      m_lastText(QStringLiteral("0")) {
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_up(MakeStepButton(Qt::UpArrow, m_edit)),
+      m_down(MakeStepButton(Qt::DownArrow, m_edit)), m_lastText(QStringLiteral("0")) {
     m_edit->setText(m_lastText);
     m_edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_edit->installEventFilter(this);
@@ -167,8 +164,8 @@ void TCSpinEdit::OnTextChanged(const QString& text) {
 
 void TCSpinEdit::StepBy(int steps) {
     const std::int64_t target = std::int64_t{Value()} + std::int64_t{steps} * m_increment;
-    const std::int64_t fitted = std::clamp<std::int64_t>(
-        target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const std::int64_t fitted = std::clamp<std::int64_t>(target, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max());
     SetValue(static_cast<int>(fitted));
 }
 

@@ -30,11 +30,14 @@ void TCoolBar::paintEvent(QPaintEvent*) {
         painter.drawTiledPixmap(rect(), m_picture);
 }
 
-void TCoolBar::resizeEvent(QResizeEvent*) { placeChild(); }
+void TCoolBar::resizeEvent(QResizeEvent*) {
+    placeChild();
+}
 
 void TCoolBar::placeChild() {
     if (m_child)
-        m_child->setGeometry(kBorderWidth + m_childLeft, kBorderWidth + 1, m_childWidth, m_childHeight);
+        m_child->setGeometry(kBorderWidth + m_childLeft, kBorderWidth + 1, m_childWidth,
+                             m_childHeight);
 }
 
 } // namespace velimora

@@ -32,8 +32,7 @@ public:
 
 } // namespace
 
-TMaskEdit::TMaskEdit(QWidget* parent)
-    : QLineEdit(parent), m_lastText(Positions, u' ') {
+TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent), m_lastText(Positions, u' ') {
     setValidator(new FourPositionValidator(this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setText(m_lastText);

@@ -94,7 +94,8 @@ void TRichEdit::AddLine(std::string_view line) {
         cursor.setBlockCharFormat(m_format);
     else
         cursor.insertBlock(QTextBlockFormat(), m_format);
-    cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), m_format);
+    cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())),
+                      m_format);
     m_length += line.size() + 1;
 }
 
@@ -104,8 +105,8 @@ std::vector<TRichEdit::Line> TRichEdit::Lines() const {
         return lines;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
         const QTextCharFormat format = FormatOf(block);
-        lines.push_back({block.text(), format.fontPointSize(), StyleOf(format), format.foreground().color(),
-                         format.fontFamilies().toStringList()});
+        lines.push_back({block.text(), format.fontPointSize(), StyleOf(format),
+                         format.foreground().color(), format.fontFamilies().toStringList()});
     }
     return lines;
 }

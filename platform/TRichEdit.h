@@ -31,7 +31,9 @@ public:
     static constexpr int kInnerMargin = 10;
     static QColor BaseColour() { return QColor(0, 0, 255); }
     // Courier New where installed, its metric twin otherwise.
-    static QStringList BaseFamilies() { return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}; }
+    static QStringList BaseFamilies() {
+        return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    }
 
     explicit TRichEdit(QWidget* parent = nullptr);
 

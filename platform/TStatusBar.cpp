@@ -11,8 +11,12 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent), m_text(new QLabel(
     setSizeGripEnabled(true);
 }
 
-QString TStatusBar::SimpleText() const { return m_text->text(); }
+QString TStatusBar::SimpleText() const {
+    return m_text->text();
+}
 
-void TStatusBar::SetSimpleText(const QString& text) { m_text->setText(text); }
+void TStatusBar::SetSimpleText(const QString& text) {
+    m_text->setText(text);
+}
 
 } // namespace velimora

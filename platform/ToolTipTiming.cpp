@@ -17,8 +17,7 @@ public:
     using QProxyStyle::QProxyStyle;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
+                  QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
             return ToolTipDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
@@ -32,8 +31,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->toolTipDuration() < 0)
@@ -45,8 +43,7 @@ protected:
 
 } // namespace
 
-void InstallToolTipTiming(QApplication& app)
-{
+void InstallToolTipTiming(QApplication& app) {
     QApplication::setStyle(new ToolTipDelayStyle(QApplication::style()->name()));
     app.installEventFilter(new ToolTipDurationFilter(&app));
 }

@@ -152,14 +152,22 @@ void MainWindowTest::esciRunsTheCloseEvent() {
 void MainWindowTest::hintsFollowControlsAndMenus_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("quantity") << "MEQta" << "Soluzione Madre di Alcool";
-    QTest::newRow("oil in alcohol") << "CSEOlioAlcool" << "% Olio soluto nella Soluzione Madre";
-    QTest::newRow("synthetic, as worded") << "CSESintetico" << "% Soluto Olio Sintentico";
-    QTest::newRow("exit button") << "ToolButton8" << "Esci da Velimora";
-    QTest::newRow("clear button") << "ToolButton10" << "Svuota la pagina dei risultati";
-    QTest::newRow("settings button keeps its own") << "ToolButton1" << "Parametrizza i dati di calcolo";
-    QTest::newRow("about button") << "ToolButton12" << "Informazioni su Velimora";
-    QTest::newRow("results page has none") << "RichEdit1" << "";
+    QTest::newRow("quantity") << "MEQta"
+                              << "Soluzione Madre di Alcool";
+    QTest::newRow("oil in alcohol") << "CSEOlioAlcool"
+                                    << "% Olio soluto nella Soluzione Madre";
+    QTest::newRow("synthetic, as worded") << "CSESintetico"
+                                          << "% Soluto Olio Sintentico";
+    QTest::newRow("exit button") << "ToolButton8"
+                                 << "Esci da Velimora";
+    QTest::newRow("clear button") << "ToolButton10"
+                                  << "Svuota la pagina dei risultati";
+    QTest::newRow("settings button keeps its own") << "ToolButton1"
+                                                   << "Parametrizza i dati di calcolo";
+    QTest::newRow("about button") << "ToolButton12"
+                                  << "Informazioni su Velimora";
+    QTest::newRow("results page has none") << "RichEdit1"
+                                           << "";
 }
 
 void MainWindowTest::hintsFollowControlsAndMenus() {

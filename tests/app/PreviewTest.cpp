@@ -10,7 +10,9 @@
 
 namespace {
 
-QRect Bounds(const QWidget* w) { return w->geometry(); }
+QRect Bounds(const QWidget* w) {
+    return w->geometry();
+}
 
 } // namespace
 
@@ -36,19 +38,36 @@ void PreviewTest::refreshDrawsTheMix_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("worked example") << "1000" << "10" << "5" << "2" << 20 << QList<int>{10, 5, 2}
+    QTest::newRow("worked example")
+        << "1000"
+        << "10"
+        << "5"
+        << "2" << 20 << QList<int>{10, 5, 2}
         << QList<QRect>{{78, 264, 24, 11}, {78, 259, 24, 6}, {78, 257, 24, 3}} << "ml 1000"
         << "ml 15 di Olio totale";
-    QTest::newRow("all zero") << "1000" << "0" << "0" << "0" << 20 << QList<int>{0, 0, 0}
-        << QList<QRect>{{78, 257, 24, 1}, {78, 257, 24, 1}, {78, 257, 24, 1}} << "ml 1000"
-        << "ml 0 di Olio totale";
+    QTest::newRow("all zero") << "1000"
+                              << "0"
+                              << "0"
+                              << "0" << 20 << QList<int>{0, 0, 0}
+                              << QList<QRect>{{78, 257, 24, 1}, {78, 257, 24, 1}, {78, 257, 24, 1}}
+                              << "ml 1000"
+                              << "ml 0 di Olio totale";
     // While typing, 150 stands in the field: the gauge is full and the band runs past the tube.
-    QTest::newRow("typed 150") << "500 " << "150" << "0" << "0" << 200 << QList<int>{100, 0, 0}
-        << QList<QRect>{{78, 257, 24, 151}, {78, 257, 24, 1}, {78, 257, 24, 1}} << "ml 500"
-        << "ml 150 di Olio totale";
+    QTest::newRow("typed 150") << "500 "
+                               << "150"
+                               << "0"
+                               << "0" << 200 << QList<int>{100, 0, 0}
+                               << QList<QRect>{{78, 257, 24, 151},
+                                               {78, 257, 24, 1},
+                                               {78, 257, 24, 1}}
+                               << "ml 500"
+                               << "ml 150 di Olio totale";
     // With the default maximum the limit writes castor back first.
-    QTest::newRow("typed 150, limited") << "500 " << "150" << "0" << "0" << 20
-        << QList<int>{20, 0, 0}
+    QTest::newRow("typed 150, limited")
+        << "500 "
+        << "150"
+        << "0"
+        << "0" << 20 << QList<int>{20, 0, 0}
         << QList<QRect>{{78, 257, 24, 21}, {78, 257, 24, 1}, {78, 257, 24, 1}} << "ml 500"
         << "ml 20 di Olio totale";
 }
@@ -132,8 +151,8 @@ void PreviewTest::blankQuantityKeepsTheLastCapture() {
     f.MEQta->SetText("    ");
     f.CSERicino->SetText("12");
     QVERIFY(fixture.waitForRefresh());
-    QCOMPARE(f.CGRicino->Progress(), 12);          // from the field
-    QCOMPARE(f.S2->height(), 11);                  // from the last capture
+    QCOMPARE(f.CGRicino->Progress(), 12);           // from the field
+    QCOMPARE(f.S2->height(), 11);                   // from the last capture
     QCOMPARE(f.Label1->text(), QString("ml 1000")); // the refresh wrote it last
     QCOMPARE(f.StatusBar1->SimpleText(), QString("ml 10 di Olio totale"));
 }

@@ -1,5 +1,5 @@
-#include "FakeFields.h"
 #include "PercentLimits.h"
+#include "FakeFields.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,25 @@ struct Case {
 
 // Fields hold the values "typed" into them before the refresh.
 const Case kCases[] = {
-    {"total equal to the maximum is left alone", 20, 10, 10, 10, 0, kRicino, 10, 10, 0, false, false, false},
+    {"total equal to the maximum is left alone", 20, 10, 10, 10, 0, kRicino, 10, 10, 0, false,
+     false, false},
     {"castor typed too high is reduced", 20, 10, 12, 10, 0, kRicino, 10, 10, 0, true, false, false},
-    {"synthetic typed too high is reduced", 20, 10, 10, 15, 0, kSintetico, 10, 10, 0, false, true, false},
-    {"stale synthetic keeps the total above", 20, 10, 3, 25, 0, kRicino, 0, 25, 0, true, false, false},
-    {"nitromethane above its maximum", 20, 10, 0, 0, 12, kNitrometano, 0, 0, 10, false, false, true},
-    {"nitromethane maximum above the range", 20, 120, 0, 0, 150, kNitrometano, 0, 0, 99, false, false, true},
+    {"synthetic typed too high is reduced", 20, 10, 10, 15, 0, kSintetico, 10, 10, 0, false, true,
+     false},
+    {"stale synthetic keeps the total above", 20, 10, 3, 25, 0, kRicino, 0, 25, 0, true, false,
+     false},
+    {"nitromethane above its maximum", 20, 10, 0, 0, 12, kNitrometano, 0, 0, 10, false, false,
+     true},
+    {"nitromethane maximum above the range", 20, 120, 0, 0, 150, kNitrometano, 0, 0, 99, false,
+     false, true},
     {"oil maximum above the range", 150, 10, 200, 5, 0, kRicino, 99, 5, 0, true, false, false},
     {"negative oil maximum", -1, 10, 5, 0, 0, kRicino, 0, 0, 0, true, false, false},
     {"negative nitromethane maximum", 20, -3, 0, 0, 4, kNitrometano, 0, 0, 0, false, false, true},
     {"both maxima lowered", 10, 2, 8, 6, 5, kRicino, 4, 6, 2, true, false, true},
     // Nitromethane changed last while the oils are over the maximum: the synthetic field is
     // reduced, never the nitromethane field by an oil figure.
-    {"nitromethane last with oils over", 15, 10, 10, 10, 3, kNitrometano, 10, 5, 3, false, true, false},
+    {"nitromethane last with oils over", 15, 10, 10, 10, 3, kNitrometano, 10, 5, 3, false, true,
+     false},
 };
 
 } // namespace

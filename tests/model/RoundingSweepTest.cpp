@@ -36,7 +36,9 @@ void Require(bool condition, const char* what) {
         throw std::logic_error(what);
 }
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 Fix ToFix(float f) {
     Require(std::isfinite(f), "non-finite amount");
@@ -155,8 +157,8 @@ std::vector<Input> Sample() {
         sample.push_back({q, o, r, s, n});
     }
     const Input sets[] = {
-        {0, 1, 9, 2, 3},    {0, 2, 10, 5, 0},  {0, 0, 10, 5, 5},  {0, 15, 0, 0, 0},
-        {0, 0, 0, 0, 0},    {0, 15, 99, 99, 99}, {0, 0, 60, 30, 20}, {0, 7, 13, 6, 9},
+        {0, 1, 9, 2, 3},   {0, 2, 10, 5, 0},    {0, 0, 10, 5, 5},   {0, 15, 0, 0, 0},
+        {0, 0, 0, 0, 0},   {0, 15, 99, 99, 99}, {0, 0, 60, 30, 20}, {0, 7, 13, 6, 9},
         {0, 10, 10, 0, 0}, // the oil still to add is exactly zero: only rounding residue is left
         {0, 3, 0, 1, 97},
     };
@@ -212,7 +214,11 @@ TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
     };
     // Amounts known to the last bit; each literal names one float.
     const Case cases[] = {
-        {{1000, 2, 10, 5, 0}, 867.346923828125f, 0, 132.653076171875f, 88.43538665771484f,
+        {{1000, 2, 10, 5, 0},
+         867.346923828125f,
+         0,
+         132.653076171875f,
+         88.43538665771484f,
          44.21769332885742f},
         {{105, 0, 10, 5, 5}, 84, 5.25f, 15.75f, 10.5f, 5.25f},
         {{1000, 0, 60, 30, 20}, -100, 200, 900, 600, 300},
@@ -255,9 +261,12 @@ TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
 
 TEST(RoundingSweep, ReferenceFormatsTenthsTiesToEven) {
     const std::pair<float, const char*> cases[] = {
-        {5.25f, "   5.2"},     {0.75f, "   0.8"},   {10.5f, "  10.5"},     {0.05f, "   0.1"},
-        {11763.5f, "11763.5"}, {-100.0f, "-100.0"}, {-0.04f, "  -0.0"},    {0.0f, "   0.0"},
-        {209.55f, " 209.6"},   {209.54998779296875f, " 209.5"},            {0.25f, "   0.2"},
+        {5.25f, "   5.2"},     {0.75f, "   0.8"},
+        {10.5f, "  10.5"},     {0.05f, "   0.1"},
+        {11763.5f, "11763.5"}, {-100.0f, "-100.0"},
+        {-0.04f, "  -0.0"},    {0.0f, "   0.0"},
+        {209.55f, " 209.6"},   {209.54998779296875f, " 209.5"},
+        {0.25f, "   0.2"},
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(OneDecimal(amount), text) << amount;
@@ -298,7 +307,8 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
             same = i == 0 ? line.starts_with(expected[i]) : line == expected[i];
         }
         if (!same) {
-            std::string report = Describe(in) + ": page\n" + page.Text() + "expected amount lines\n";
+            std::string report =
+                Describe(in) + ": page\n" + page.Text() + "expected amount lines\n";
             for (const std::string& line : expected)
                 report += line + '\n';
             lines.Add(report);

@@ -21,14 +21,12 @@ public:
     int FailCalls = 0;
     int LastValue = 0;
 
-    void ButtonClick()
-    {
+    void ButtonClick() {
         ++FailCalls;
         throw EConvertError("'    ' is not a valid integer value");
     }
 
-    void SpinChange(int value)
-    {
+    void SpinChange(int value) {
         if (value < 0)
             throw 42;
         LastValue = value;
@@ -42,8 +40,7 @@ public:
     int Keys = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
+    void mousePressEvent(QMouseEvent*) override {
         ++Presses;
         throw EOutOfResources("Out of system resources");
     }
@@ -71,44 +68,47 @@ private:
     QStringList FShown;
 };
 
-void ErrorBoxTest::init()
-{
+void ErrorBoxTest::init() {
     SetErrorBoxPresenter([this](const QString& text) { FShown << text; });
 }
 
-void ErrorBoxTest::cleanup()
-{
+void ErrorBoxTest::cleanup() {
     SetErrorBoxPresenter({});
     FShown.clear();
 }
 
-void ErrorBoxTest::textGainsPeriodAfterDot_data()
-{
+void ErrorBoxTest::textGainsPeriodAfterDot_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("blank quantity") << "'    ' is not a valid floating point value"
                                     << "'    ' is not a valid floating point value.";
-    QTest::newRow("digit") << "Error 12" << "Error 12.";
+    QTest::newRow("digit") << "Error 12"
+                           << "Error 12.";
     QTest::newRow("accented letter") << QString::fromUtf8("già") << QString::fromUtf8("già.");
-    QTest::newRow("slash sorts after dot") << "a/" << "a/.";
-    QTest::newRow("already a period") << "abc." << "abc.";
-    QTest::newRow("dash sorts before dot") << "a-" << "a-";
-    QTest::newRow("parenthesis") << "(see above)" << "(see above)";
-    QTest::newRow("quote") << "'x'" << "'x'";
-    QTest::newRow("trailing blank") << "oops " << "oops ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("slash sorts after dot") << "a/"
+                                           << "a/.";
+    QTest::newRow("already a period") << "abc."
+                                      << "abc.";
+    QTest::newRow("dash sorts before dot") << "a-"
+                                           << "a-";
+    QTest::newRow("parenthesis") << "(see above)"
+                                 << "(see above)";
+    QTest::newRow("quote") << "'x'"
+                           << "'x'";
+    QTest::newRow("trailing blank") << "oops "
+                                    << "oops ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void ErrorBoxTest::textGainsPeriodAfterDot()
-{
+void ErrorBoxTest::textGainsPeriodAfterDot() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
-void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow()
-{
+void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     SetErrorBoxPresenter({});
     QGuiApplication::setApplicationDisplayName("Velimora");
     QWidget window;
@@ -155,8 +155,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow()
     QVERIFY(seen.isNull()); // gone once closed
 }
 
-void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking()
-{
+void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking() {
     Handlers handlers;
     QPushButton button;
     QSpinBox spin;
@@ -173,12 +172,10 @@ void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking()
     QCOMPARE(handlers.LastValue, 3);
 
     QCOMPARE(FShown, QStringList({"'    ' is not a valid integer value.",
-                                  "'    ' is not a valid integer value.",
-                                  "Unexpected error."}));
+                                  "'    ' is not a valid integer value.", "Unexpected error."}));
 }
 
-void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify()
-{
+void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify() {
     ThrowingWidget widget;
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -194,9 +191,9 @@ void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify()
     QCOMPARE(FShown.size(), 2);
 }
 
-void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero()
-{
-    QCOMPARE(GuardedStartup([]() -> int { throw EConvertError("Unable to write to VELIMORA.INI"); }), 0);
+void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero() {
+    QCOMPARE(
+        GuardedStartup([]() -> int { throw EConvertError("Unable to write to VELIMORA.INI"); }), 0);
     QCOMPARE(FShown, QStringList{"Unable to write to VELIMORA.INI."});
 
     QCOMPARE(GuardedStartup([] { return 7; }), 7);
@@ -204,8 +201,7 @@ void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero()
     QCOMPARE(FShown.size(), 1);
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     TApplication app(argc, argv);
     ErrorBoxTest test;
     return QTest::qExec(&test, argc, argv);

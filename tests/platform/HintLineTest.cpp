@@ -25,8 +25,7 @@ struct HintedWindow {
     QWidget* NestedNoHint = new QWidget(NoHint);
     QWidget* TwoPartHint = new QWidget(Panel);
 
-    HintedWindow()
-    {
+    HintedWindow() {
         Window.resize(400, 300);
         Panel->setGeometry(0, 0, 200, 300);
         OwnHint->setGeometry(10, 10, 50, 20);
@@ -39,9 +38,9 @@ struct HintedWindow {
     }
 };
 
-// Moves the pointer onto the middle of a widget, with the enter and leave events a user's move gives.
-void MoveOnto(QWidget* widget)
-{
+// Moves the pointer onto the middle of a widget, with the enter and leave events a user's move
+// gives.
+void MoveOnto(QWidget* widget) {
     QTest::mouseMove(widget, widget->rect().center());
 }
 
@@ -64,8 +63,7 @@ private slots:
     void toolTipsWakeAfterHalfSecondAndLastTwoAndAHalf();
 };
 
-void HintLineTest::hintComesFromNearestWidgetWithOne()
-{
+void HintLineTest::hintComesFromNearestWidgetWithOne() {
     HintedWindow w;
     QCOMPARE(HintOf(w.OwnHint), QString("% Soluto Olio Ricino"));
     QCOMPARE(HintOf(w.NoHint), QString("Pannello"));
@@ -80,26 +78,28 @@ void HintLineTest::hintComesFromNearestWidgetWithOne()
     QCOMPARE(HintOf(w.NoHint), QString("Pannello"));
 }
 
-void HintLineTest::longPartFollowsFirstBar_data()
-{
+void HintLineTest::longPartFollowsFirstBar_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("longPart");
-    QTest::newRow("no bar") << "Esci da Velimora" << "Esci da Velimora";
-    QTest::newRow("short and long") << "Esci|Esci da Velimora" << "Esci da Velimora";
-    QTest::newRow("second bar kept") << "a|b|c" << "b|c";
-    QTest::newRow("empty long part") << "Esci|" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no bar") << "Esci da Velimora"
+                            << "Esci da Velimora";
+    QTest::newRow("short and long") << "Esci|Esci da Velimora"
+                                    << "Esci da Velimora";
+    QTest::newRow("second bar kept") << "a|b|c"
+                                     << "b|c";
+    QTest::newRow("empty long part") << "Esci|"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void HintLineTest::longPartFollowsFirstBar()
-{
+void HintLineTest::longPartFollowsFirstBar() {
     QFETCH(QString, hint);
     QFETCH(QString, longPart);
     QCOMPARE(LongHint(hint), longPart);
 }
 
-void HintLineTest::changeSignalOnlyOnChange()
-{
+void HintLineTest::changeSignalOnlyOnChange() {
     THintLine hints;
     QSignalSpy spy(&hints, &THintLine::HintChanged);
     hints.SetHint("Stampa la lista");
@@ -112,8 +112,7 @@ void HintLineTest::changeSignalOnlyOnChange()
     QCOMPARE(hints.Hint(), QString());
 }
 
-void HintLineTest::followsMouseOverWidgets()
-{
+void HintLineTest::followsMouseOverWidgets() {
     HintedWindow w;
     w.Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.Window));
@@ -140,8 +139,7 @@ void HintLineTest::followsMouseOverWidgets()
     QCOMPARE(spy.size(), 5);
 }
 
-void HintLineTest::menuTitleAndItemHintsThenClosingEmpties()
-{
+void HintLineTest::menuTitleAndItemHintsThenClosingEmpties() {
     QMenuBar bar;
     QMenu* file = bar.addMenu("&File");
     file->menuAction()->setStatusTip("Prepara una miscela");
@@ -176,8 +174,7 @@ void HintLineTest::menuTitleAndItemHintsThenClosingEmpties()
     QCOMPARE(hints.Hint(), QString());
 }
 
-void HintLineTest::openMenuKeepsItsHintAgainstTheMouse()
-{
+void HintLineTest::openMenuKeepsItsHintAgainstTheMouse() {
     HintedWindow w;
     QMenuBar* bar = new QMenuBar(&w.Window);
     bar->setGeometry(220, 0, 180, 25); // clear of the panel
@@ -210,8 +207,7 @@ void HintLineTest::openMenuKeepsItsHintAgainstTheMouse()
     QTRY_COMPARE(hints.Hint(), QString("% Soluto Olio Ricino"));
 }
 
-void HintLineTest::messageBoxHoldsTheHintStill()
-{
+void HintLineTest::messageBoxHoldsTheHintStill() {
     HintedWindow w;
     w.Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.Window));
@@ -229,8 +225,7 @@ void HintLineTest::messageBoxHoldsTheHintStill()
     QCOMPARE(hints.Hint(), QString("% Soluto Olio Ricino"));
 }
 
-void HintLineTest::toolTipsWakeAfterHalfSecondAndLastTwoAndAHalf()
-{
+void HintLineTest::toolTipsWakeAfterHalfSecondAndLastTwoAndAHalf() {
     InstallToolTipTiming(*qApp);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 

@@ -13,8 +13,7 @@ public slots:
 
 private slots:
     void init() { QDesktopServices::setUrlHandler("mailto", this, "Open"); }
-    void cleanup()
-    {
+    void cleanup() {
         QDesktopServices::unsetUrlHandler("mailto");
         FOpened.clear();
     }
@@ -26,18 +25,18 @@ private:
     QList<QUrl> FOpened;
 };
 
-void MailLinkTest::opensExactlyTheMailtoLink_data()
-{
+void MailLinkTest::opensExactlyTheMailtoLink_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("link");
-    QTest::newRow("plain address") << "autore@example.org" << "mailto:autore@example.org";
+    QTest::newRow("plain address") << "autore@example.org"
+                                   << "mailto:autore@example.org";
     // Whatever the address holds, it stays the recipient: no headers or fragment sneak in.
     QTest::newRow("query and fragment stay in the address")
-        << "a@example.org?subject=x#y" << "mailto:a@example.org%3Fsubject=x%23y";
+        << "a@example.org?subject=x#y"
+        << "mailto:a@example.org%3Fsubject=x%23y";
 }
 
-void MailLinkTest::opensExactlyTheMailtoLink()
-{
+void MailLinkTest::opensExactlyTheMailtoLink() {
     QFETCH(QString, address);
     QFETCH(QString, link);
     OpenMailLink(address);

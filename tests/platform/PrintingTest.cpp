@@ -26,7 +26,8 @@ using velimora::testing::WriteSampleReport;
 
 namespace {
 
-constexpr char kNeedsPoppler[] = "poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm) is needed to read the printed PDF";
+constexpr char kNeedsPoppler[] =
+    "poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm) is needed to read the printed PDF";
 
 bool HavePoppler() {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
@@ -39,13 +40,16 @@ bool HavePoppler() {
 std::optional<QString> Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Pages are separated by form feeds.
-QString PdfText(const QString& pdf) { return Run("pdftotext", {pdf, "-"}).value_or(QString()); }
+QString PdfText(const QString& pdf) {
+    return Run("pdftotext", {pdf, "-"}).value_or(QString());
+}
 
 QString PdfInfo(const QString& pdf, const QString& field) {
     const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
@@ -61,7 +65,8 @@ std::vector<WordBox> PdfWords(const QString& pdf) {
     const QRegularExpression wordTag(
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
     std::vector<WordBox> words;
-    for (const QRegularExpressionMatch& m : wordTag.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"}).value_or(QString()))) {
+    for (const QRegularExpressionMatch& m :
+         wordTag.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"}).value_or(QString()))) {
         const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
         words.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
@@ -133,14 +138,16 @@ void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
     const std::optional<WordBox> header = FindWord(words, "Preparazione");
     const std::optional<WordBox> body = FindWord(words, "Ricino");
     QVERIFY(header && body);
-    QVERIFY2(qAbs(header->box.width() - 86.4) < 0.5, qPrintable(QString::number(header->box.width())));
+    QVERIFY2(qAbs(header->box.width() - 86.4) < 0.5,
+             qPrintable(QString::number(header->box.width())));
     QVERIFY2(qAbs(body->box.width() - 36.0) < 0.5, qPrintable(QString::number(body->box.width())));
     // No margins: the first line starts in the top left corner of the sheet.
     QVERIFY2(qAbs(header->box.left()) < 0.5 && qAbs(header->box.top()) < 0.5,
              qPrintable(QString("%1,%2").arg(header->box.left()).arg(header->box.top())));
 
     const QString fonts = Run("pdffonts", {pdf}).value_or(QString());
-    QVERIFY2(fonts.contains("LiberationMono-Bold") || fonts.contains("CourierNewPS-BoldMT"), qPrintable(fonts));
+    QVERIFY2(fonts.contains("LiberationMono-Bold") || fonts.contains("CourierNewPS-BoldMT"),
+             qPrintable(fonts));
 
     // The text keeps its blue.
     QVERIFY(Run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("sheet")}));
@@ -213,7 +220,8 @@ void PrintingTest::jobThatCannotStartFails() {
     page.AppendLine("report");
 
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY_THROWS_EXCEPTION(EPrinter, PrintToPdf(page.Document(), dir.filePath("missing/folder/report.pdf")));
+    QVERIFY_THROWS_EXCEPTION(
+        EPrinter, PrintToPdf(page.Document(), dir.filePath("missing/folder/report.pdf")));
 }
 
 void PrintingTest::noDefaultPrinterFailsWithoutDialog() {
@@ -240,7 +248,8 @@ void PrintingTest::cancelledDialogPrintsNothing() {
     const QString pdf = dir.filePath("cancelled.pdf");
     int lookups = 0;
     int dialogs = 0;
-    ApplicationPrinter printer(PdfDefault(pdf, &lookups), [&dialogs](QPrinter&, QWidget*) { return ++dialogs, false; });
+    ApplicationPrinter printer(PdfDefault(pdf, &lookups),
+                               [&dialogs](QPrinter&, QWidget*) { return ++dialogs, false; });
     TRichEdit page;
     WriteSampleReport(page);
 
@@ -300,7 +309,8 @@ void PrintingTest::confirmedPrinterIsKeptForTheRun() {
     const QRegularExpression size(R"(([\d.]+) x ([\d.]+) pts)");
     const QRegularExpressionMatch sheet = size.match(PdfInfo(chosenPdf, "Page size"));
     QVERIFY(sheet.hasMatch());
-    QVERIFY2(sheet.captured(1).toDouble() > sheet.captured(2).toDouble(), "the chosen landscape sheet is kept");
+    QVERIFY2(sheet.captured(1).toDouble() > sheet.captured(2).toDouble(),
+             "the chosen landscape sheet is kept");
 }
 
 void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
@@ -343,20 +353,24 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
     // Centred across the screen a third of the way down, not over its small owner in the corner.
     const QRect screen = owner.screen()->geometry();
-    QVERIFY2(qAbs(geometry.center().x() - screen.center().x()) <= 4, qPrintable(QString::number(geometry.x())));
-    QVERIFY2(qAbs(geometry.top() - (screen.height() - geometry.height()) / 3) <= 4, qPrintable(QString::number(geometry.y())));
+    QVERIFY2(qAbs(geometry.center().x() - screen.center().x()) <= 4,
+             qPrintable(QString::number(geometry.x())));
+    QVERIFY2(qAbs(geometry.top() - (screen.height() - geometry.height()) / 3) <= 4,
+             qPrintable(QString::number(geometry.y())));
 }
 
 void PrintingTest::printsThroughTheSystemDefaultQueue() {
     const QString outputDir = qEnvironmentVariable("VELIMORA_CUPS_PDF_DIR");
     if (outputDir.isEmpty())
-        QSKIP("VELIMORA_CUPS_PDF_DIR is not set: start the PDF queue with scripts/cups-start.sh and set it "
+        QSKIP("VELIMORA_CUPS_PDF_DIR is not set: start the PDF queue with scripts/cups-start.sh "
+              "and set it "
               "to the folder that script prints to print through the real default queue");
     if (!HavePoppler())
         QSKIP(kNeedsPoppler);
 
     if (QPrinterInfo::defaultPrinterName().isEmpty())
-        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run scripts/cups-start.sh");
+        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
+              "scripts/cups-start.sh");
 
     const auto snapshot = [&outputDir] {
         QMap<QString, QDateTime> files;
@@ -367,10 +381,11 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
     const QMap<QString, QDateTime> before = snapshot();
 
     QString queue;
-    ApplicationPrinter printer(ApplicationPrinter::SetUpSystemDefault, [&queue](QPrinter& p, QWidget*) {
-        queue = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
-        return true;
-    });
+    ApplicationPrinter printer(
+        ApplicationPrinter::SetUpSystemDefault, [&queue](QPrinter& p, QWidget*) {
+            queue = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+            return true;
+        });
     const QString marker = QString("Controllo %1").arg(QDateTime::currentMSecsSinceEpoch());
     TRichEdit page;
     WriteSampleReport(page);
@@ -383,14 +398,16 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
     const auto printed = [&] {
         const QMap<QString, QDateTime> now = snapshot();
         for (auto it = now.cbegin(); it != now.cend(); ++it)
-            if (before.value(it.key()) != it.value() && PdfText(QDir(outputDir).filePath(it.key())).contains(marker))
+            if (before.value(it.key()) != it.value() &&
+                PdfText(QDir(outputDir).filePath(it.key())).contains(marker))
                 return true;
         return false;
     };
     const QDeadlineTimer deadline(30000);
     while (!printed()) {
         if (deadline.hasExpired())
-            QFAIL(qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir + " within 30 s"));
+            QFAIL(qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir +
+                             " within 30 s"));
         QTest::qWait(250);
     }
 }

@@ -56,7 +56,8 @@ void RichEditTest::reportLinesKeepTheirAttributes() {
     WriteSampleReport(model);
 
     const std::vector<TRichEdit::Line> lines = page.Lines();
-    const QStringList texts{"Preparazione di ml 1000 di miscela al 15 % di olio", "  10 % Olio di Ricino", "",
+    const QStringList texts{"Preparazione di ml 1000 di miscela al 15 % di olio",
+                            "  10 % Olio di Ricino", "",
                             " 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso", ""};
     QCOMPARE(lines.size(), std::size_t(texts.size()));
     QCOMPARE(page.document()->blockCount(), texts.size());
@@ -135,7 +136,8 @@ void RichEditTest::keyboardSelectAllCopiesPlainLines() {
     QTest::keyClick(page, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(page, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QString("Preparazione di ml 1000 di miscela al 15 % di olio\n"));
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString("Preparazione di ml 1000 di miscela al 15 % di olio\n"));
 
     QApplication::clipboard()->clear();
     QTest::keyClick(page, Qt::Key_A, Qt::ControlModifier);

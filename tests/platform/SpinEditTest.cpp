@@ -73,8 +73,8 @@ void SpinEditTest::readRule_data() {
     QTest::newRow("above range unclamped") << 0 << 99 << "150" << 150 << "150" << 0;
     QTest::newRow("negative unclamped") << 0 << 99 << "-5" << -5 << "-5" << 0;
     QTest::newRow("leading blanks and sign") << 0 << 99 << "  +7" << 7 << "  +7" << 0;
-    QTest::newRow("lowest 32-bit") << 0 << 0 << "-2147483648" << -2147483647 - 1
-                                   << "-2147483648" << 0;
+    QTest::newRow("lowest 32-bit")
+        << 0 << 0 << "-2147483648" << -2147483647 - 1 << "-2147483648" << 0;
 }
 
 void SpinEditTest::readRule() {
@@ -120,7 +120,8 @@ void SpinEditTest::stepsAndWrites_data() {
     QTest::newRow("leaving clamps 150") << 0 << 99 << "150" << Step::Leave << 0 << "99" << 1;
     QTest::newRow("leaving clamps -5") << 0 << 99 << "-5" << Step::Leave << 0 << "0" << 1;
     QTest::newRow("leaving keeps 50") << 0 << 99 << "50" << Step::Leave << 0 << "50" << 0;
-    QTest::newRow("leaving unbounded keeps 150") << 0 << 0 << "150" << Step::Leave << 0 << "150" << 0;
+    QTest::newRow("leaving unbounded keeps 150")
+        << 0 << 0 << "150" << Step::Leave << 0 << "150" << 0;
     QTest::newRow("leaving resets a word") << 0 << 99 << "abc" << Step::Leave << 0 << "0" << 1;
 }
 
@@ -175,10 +176,14 @@ void SpinEditTest::typedCharacters_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("digits") << "150" << "150";
-    QTest::newRow("signs") << "-5+" << "-5+";
-    QTest::newRow("letters refused") << "a1b2" << "12";
-    QTest::newRow("separators refused") << "1.5,2 " << "152";
+    QTest::newRow("digits") << "150"
+                            << "150";
+    QTest::newRow("signs") << "-5+"
+                           << "-5+";
+    QTest::newRow("letters refused") << "a1b2"
+                                     << "12";
+    QTest::newRow("separators refused") << "1.5,2 "
+                                        << "152";
 }
 
 // Typing takes digits and signs only and is never clamped or reset while it goes on.

@@ -214,10 +214,14 @@ void WidgetsTest::maskEditTyping_data() {
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<int>("expectedChanges");
 
-    QTest::newRow("50") << "50" << "50  " << 2;
-    QTest::newRow("four digits at most") << "123456" << "1234" << 4;
-    QTest::newRow("blank between digits") << "5 0" << "5 0 " << 2;
-    QTest::newRow("letters and signs refused") << "a-5x." << "5   " << 1;
+    QTest::newRow("50") << "50"
+                        << "50  " << 2;
+    QTest::newRow("four digits at most") << "123456"
+                                         << "1234" << 4;
+    QTest::newRow("blank between digits") << "5 0"
+                                          << "5 0 " << 2;
+    QTest::newRow("letters and signs refused") << "a-5x."
+                                               << "5   " << 1;
 }
 
 void WidgetsTest::maskEditTyping() {
@@ -237,11 +241,16 @@ void WidgetsTest::maskEditLoading_data() {
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("four digits") << "1000" << "1000";
-    QTest::newRow("optional digits lead with blanks") << "0" << "   0";
-    QTest::newRow("empty") << "" << "    ";
-    QTest::newRow("too long") << "12345" << "1234";
-    QTest::newRow("no sign") << "-5" << "   5";
+    QTest::newRow("four digits") << "1000"
+                                 << "1000";
+    QTest::newRow("optional digits lead with blanks") << "0"
+                                                      << "   0";
+    QTest::newRow("empty") << ""
+                           << "    ";
+    QTest::newRow("too long") << "12345"
+                              << "1234";
+    QTest::newRow("no sign") << "-5"
+                             << "   5";
 }
 
 void WidgetsTest::maskEditLoading() {
