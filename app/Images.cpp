@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 // Resources compiled into a static library need an explicit start.
-static void InitResources() {
+static void initResources() {
     Q_INIT_RESOURCE(velimora);
 }
 
@@ -11,7 +11,7 @@ namespace images {
 
 namespace {
 
-QString ListPath(const char* list, int index) {
+QString listPath(const char* list, int index) {
     return QStringLiteral(":/images/%1/%2.png")
         .arg(QLatin1String(list))
         .arg(index, 2, 10, QLatin1Char('0'));
@@ -19,22 +19,22 @@ QString ListPath(const char* list, int index) {
 
 } // namespace
 
-void Load() {
-    static const bool loaded = (InitResources(), true);
+void ensureLoaded() {
+    static const bool loaded = (initResources(), true);
     (void)loaded;
 }
 
-QIcon ToolIcon(int index) {
-    Load();
+QIcon toolIcon(int index) {
+    ensureLoaded();
     QIcon icon;
-    icon.addFile(ListPath("normal", index), {}, QIcon::Normal);
-    icon.addFile(ListPath("normal", index + 1), {}, QIcon::Disabled);
-    icon.addFile(ListPath("hot", index), {}, QIcon::Active);
+    icon.addFile(listPath("normal", index), {}, QIcon::Normal);
+    icon.addFile(listPath("normal", index + 1), {}, QIcon::Disabled);
+    icon.addFile(listPath("hot", index), {}, QIcon::Active);
     return icon;
 }
 
-QIcon AppIcon() {
-    Load();
+QIcon appIcon() {
+    ensureLoaded();
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/flask16.png"));
     icon.addFile(QStringLiteral(":/images/flask.png"));

@@ -5,18 +5,18 @@
 // Tool bar and menu pictures: the normal list, its greyed copies and the hot list.
 namespace images {
 
-constexpr int kCalcola = 0;
-constexpr int kPulisci = 2;
-constexpr int kStampa = 4;
+constexpr int kCalculate = 0;
+constexpr int kClear = 2;
+constexpr int kPrint = 4;
 constexpr int kAbout = 6;
-constexpr int kEsci = 8;
-constexpr int kSettings = 10;
+constexpr int kQuit = 8;
+constexpr int kOptions = 10;
 
 // Makes the compiled-in pictures available; the functions below call it.
-void Load();
+void ensureLoaded();
 
 // The picture at an even index, its greyed copy when disabled and its hot copy under the mouse.
-QIcon ToolIcon(int index);
-QIcon AppIcon();
+QIcon toolIcon(int index);
+QIcon appIcon();
 
 } // namespace images

@@ -1,24 +1,20 @@
-#include "Main.h"
-
+#include "Application.h"
 #include "EventGuard.h"
-#include "Fonts.h"
 #include "HintLine.h"
-#include "TApplication.h"
-#include "ToolTipTiming.h"
+#include "MainWindow.h"
+#include "Printing.h"
+#include "Startup.h"
 
 int main(int argc, char* argv[]) {
-    velimora::TApplication app(argc, argv);
-    // The title names the taskbar button and captions the error box.
-    QApplication::setApplicationName("Velimora");
-    velimora::InstallFontSubstitutes();
-    velimora::InstallToolTipTiming(app);
+    velimora::Application app(argc, argv);
+    setUpApplication(app);
 
     // An error while starting shows the error box, then the program ends normally.
-    return velimora::GuardedStartup([&app] {
-        velimora::THintLine hintLine;
-        TForm1 form(hintLine);
-        Form1 = &form;
-        form.show();
+    return velimora::guardedStartup([&app] {
+        velimora::HintLine hintLine;
+        velimora::ApplicationPrinter printer;
+        MainWindow window(hintLine, printer, settingsFilePath());
+        window.show();
         return app.exec();
     });
 }

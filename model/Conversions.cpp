@@ -9,17 +9,17 @@ namespace velimora {
 
 namespace {
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Quoted(std::string_view text) {
+std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
 } // namespace
 
-std::string_view TrimControls(std::string_view text) {
+std::string_view trimControls(std::string_view text) {
     auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!text.empty() && isControl(text.front()))
         text.remove_prefix(1);
@@ -28,7 +28,7 @@ std::string_view TrimControls(std::string_view text) {
     return text;
 }
 
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -41,7 +41,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     // Accumulate as a negative number so that the minimum of 32 bits fits.
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
-        if (!IsDigit(text[i]))
+        if (!isDigit(text[i]))
             return std::nullopt;
         value = value * 10 - (text[i] - '0');
         if (value < std::numeric_limits<std::int32_t>::min())
@@ -54,13 +54,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t StrToInt(std::string_view text) {
-    if (const auto value = ParseInteger(text))
+std::int32_t toWholeNumber(std::string_view text) {
+    if (const auto value = parseWholeNumber(text))
         return *value;
-    throw EConvertError(Quoted(text) + " is not a valid integer value");
+    throw ConvertError(quoted(text) + " is not a valid integer value");
 }
 
-double StrToFloat(std::string_view text) {
+double toDecimalNumber(std::string_view text) {
     std::string_view body = text;
     while (!body.empty() && body.front() == ' ')
         body.remove_prefix(1);
@@ -71,7 +71,7 @@ double StrToFloat(std::string_view text) {
     std::string_view digits = body;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
         digits.remove_prefix(1);
-    const bool plausible = !digits.empty() && (IsDigit(digits.front()) || digits.front() == '.') &&
+    const bool plausible = !digits.empty() && (isDigit(digits.front()) || digits.front() == '.') &&
                            digits.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
 
     double value = 0.0;
@@ -82,7 +82,7 @@ double StrToFloat(std::string_view text) {
         if (ec == std::errc() && end == last)
             return body.front() == '-' ? -value : value;
     }
-    throw EConvertError(Quoted(text) + " is not a valid floating point value");
+    throw ConvertError(quoted(text) + " is not a valid floating point value");
 }
 
 } // namespace velimora

@@ -8,17 +8,17 @@
 namespace velimora {
 
 // Removes every character with a code of 32 (blank) or less from both ends.
-std::string_view TrimControls(std::string_view text);
+std::string_view trimControls(std::string_view text);
 
 // A decimal whole number: leading blanks, an optional sign, at least one digit, nothing after;
 // it must fit in 32 bits. Anything else gives no value.
-std::optional<std::int32_t> ParseInteger(std::string_view text);
+std::optional<std::int32_t> parseWholeNumber(std::string_view text);
 
-// As ParseInteger, but a failure throws EConvertError "'<text>' is not a valid integer value".
-std::int32_t StrToInt(std::string_view text);
+// As parseWholeNumber, but a failure throws ConvertError "'<text>' is not a valid integer value".
+std::int32_t toWholeNumber(std::string_view text);
 
 // A decimal number with '.' as separator, an optional sign and exponent; blanks before and after
-// are skipped. Anything else throws EConvertError "'<text>' is not a valid floating point value".
-double StrToFloat(std::string_view text);
+// are skipped. Anything else throws ConvertError "'<text>' is not a valid floating point value".
+double toDecimalNumber(std::string_view text);
 
 } // namespace velimora

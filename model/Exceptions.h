@@ -12,19 +12,19 @@ public:
 };
 
 // A text that does not hold the number a field or file entry asks for.
-class EConvertError : public Exception {
+class ConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A floating-point operation with no defined result (division by zero).
-class EZeroDivide : public Exception {
+class DivisionByZero : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A platform object that has run out of room (the results page when it is full).
-class EOutOfResources : public Exception {
+class OutOfResources : public Exception {
 public:
     using Exception::Exception;
 };

@@ -5,30 +5,32 @@
 
 namespace velimora {
 
-enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+enum class FontStyle : std::uint8_t { Bold, Italic, Underline, StrikeOut };
 
 // A small set of font styles, as the results page keeps them for the text appended next.
-class TFontStyles {
+class FontStyles {
 public:
-    constexpr TFontStyles() = default;
-    constexpr TFontStyles(std::initializer_list<TFontStyle> styles) {
-        for (TFontStyle s : styles)
+    constexpr FontStyles() = default;
+    constexpr FontStyles(std::initializer_list<FontStyle> styles) {
+        for (FontStyle s : styles)
             m_bits |= bit(s);
     }
 
-    constexpr bool Contains(TFontStyle s) const { return (m_bits & bit(s)) != 0; }
-    constexpr TFontStyles& Include(TFontStyle s) {
+    constexpr bool contains(FontStyle s) const { return (m_bits & bit(s)) != 0; }
+    constexpr FontStyles& include(FontStyle s) {
         m_bits |= bit(s);
         return *this;
     }
-    constexpr TFontStyles& Exclude(TFontStyle s) {
+    constexpr FontStyles& exclude(FontStyle s) {
         m_bits &= static_cast<std::uint8_t>(~bit(s));
         return *this;
     }
-    constexpr bool operator==(const TFontStyles&) const = default;
+    constexpr bool operator==(const FontStyles&) const = default;
 
 private:
-    static constexpr std::uint8_t bit(TFontStyle s) { return static_cast<std::uint8_t>(1u << s); }
+    static constexpr std::uint8_t bit(FontStyle s) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(s));
+    }
     std::uint8_t m_bits = 0;
 };
 

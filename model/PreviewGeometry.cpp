@@ -7,35 +7,35 @@ namespace velimora {
 
 namespace {
 
-int Truncate(double value) {
+int truncated(double value) {
     return static_cast<int>(std::trunc(value));
 }
 
 } // namespace
 
-PreviewBands ComputeBands(int tubeTop, const TMixInputs& in) {
-    const double r = in.Ricino, s = in.Sintetico, n = in.Nitrometano;
+TubeBands tubeBands(int tubeTop, const MixInputs& in) {
+    const double r = in.castor, s = in.synthetic, n = in.nitromethane;
     // Each top is taken from the one just set, as the bands are stacked upward.
-    PreviewBands b;
-    b.ricino.top = Truncate(tubeTop + s + n);
-    b.ricino.height = Truncate(r + 1);
-    b.sintetico.top = Truncate(b.ricino.top - s);
-    b.sintetico.height = Truncate(s + 1);
-    b.nitrometano.top = Truncate(b.sintetico.top - n);
-    b.nitrometano.height = Truncate(n + 1);
+    TubeBands b;
+    b.castor.top = truncated(tubeTop + s + n);
+    b.castor.height = truncated(r + 1);
+    b.synthetic.top = truncated(b.castor.top - s);
+    b.synthetic.height = truncated(s + 1);
+    b.nitro.top = truncated(b.synthetic.top - n);
+    b.nitro.height = truncated(n + 1);
     return b;
 }
 
-std::string QuantityCaption(const TMixInputs& inputs) {
-    return "ml " + std::to_string(inputs.Qta);
+std::string quantityCaption(const MixInputs& inputs) {
+    return "ml " + std::to_string(inputs.quantity);
 }
 
-std::string OilTotalText(const TMixInputs& inputs) {
-    return "ml " + FormatGeneral(static_cast<double>(inputs.Ricino) + inputs.Sintetico) +
+std::string oilTotalText(const MixInputs& inputs) {
+    return "ml " + formatGeneral(static_cast<double>(inputs.castor) + inputs.synthetic) +
            " di Olio totale";
 }
 
-std::string FormatGeneral(double value) {
+std::string formatGeneral(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     std::string text = buffer;

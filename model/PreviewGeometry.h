@@ -15,22 +15,22 @@ struct Band {
 // The coloured bands of the test tube, one pixel per percentage point, stacked from the tube's
 // top: nitromethane, synthetic, castor. A band for p % is p + 1 high because a shape without
 // outline shows one row less than its height. No bounds are applied.
-struct PreviewBands {
-    Band ricino;
-    Band sintetico;
-    Band nitrometano;
-    bool operator==(const PreviewBands&) const = default;
+struct TubeBands {
+    Band castor;
+    Band synthetic;
+    Band nitro;
+    bool operator==(const TubeBands&) const = default;
 };
 
-PreviewBands ComputeBands(int tubeTop, const TMixInputs& inputs);
+TubeBands tubeBands(int tubeTop, const MixInputs& inputs);
 
-// "ml <Qta>" under the tube.
-std::string QuantityCaption(const TMixInputs& inputs);
+// "ml <quantity>" beside the tube.
+std::string quantityCaption(const MixInputs& inputs);
 
 // "ml <castor + synthetic> di Olio totale" for the status line (a percentage, worded as ever).
-std::string OilTotalText(const TMixInputs& inputs);
+std::string oilTotalText(const MixInputs& inputs);
 
 // Up to 15 significant digits, no trailing zeros, no exponent for ordinary values.
-std::string FormatGeneral(double value);
+std::string formatGeneral(double value);
 
 } // namespace velimora

@@ -13,32 +13,32 @@ public:
     struct Line {
         std::string text;
         int size = 0;
-        TFontStyles style;
+        FontStyles style;
         bool operator==(const Line&) const = default;
     };
 
     // A cleared page takes the base attributes again, as the window's page returns to its font.
-    TextPage(int baseSize = 9, TFontStyles baseStyle = {fsBold});
+    explicit TextPage(int baseSize = 9, FontStyles baseStyle = {FontStyle::Bold});
 
-    void Clear() override;
-    void SetSize(int points) override { m_size = points; }
-    TFontStyles Style() const override { return m_style; }
-    void SetStyle(TFontStyles style) override { m_style = style; }
+    void clearPage() override;
+    void setFontSize(int points) override { m_size = points; }
+    FontStyles fontStyles() const override { return m_style; }
+    void setFontStyles(FontStyles styles) override { m_style = styles; }
 
-    const std::vector<Line>& Lines() const { return m_lines; }
-    int Size() const { return m_size; }
+    const std::vector<Line>& lines() const { return m_lines; }
+    int fontSize() const { return m_size; }
     // The lines joined as a user would copy them.
-    std::string Text() const;
+    std::string text() const;
 
 protected:
-    std::size_t Length() const override { return m_length; }
-    void AddLine(std::string_view line) override;
+    std::size_t length() const override { return m_length; }
+    void addLine(std::string_view line) override;
 
 private:
     int m_baseSize;
-    TFontStyles m_baseStyle;
+    FontStyles m_baseStyle;
     int m_size;
-    TFontStyles m_style;
+    FontStyles m_style;
     std::vector<Line> m_lines;
     std::size_t m_length = 0;
 };

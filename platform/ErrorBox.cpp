@@ -10,23 +10,23 @@ namespace velimora {
 
 namespace {
 
-ErrorBoxPresenter& Presenter() {
+ErrorBoxPresenter& currentPresenter() {
     static ErrorBoxPresenter presenter;
     return presenter;
 }
 
-QString ErrorBoxCaption() {
+QString errorBoxCaption() {
     const QString title = QGuiApplication::applicationDisplayName();
     return title.isEmpty() ? QStringLiteral("Velimora") : title;
 }
 
-void ShowModalBox(const QString& text) {
+void showModalBox(const QString& text) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return; // no windows to show it in
     // Owned by the active window so that window gets the focus back afterwards;
     // held by QPointer because that window may go away while the box is open.
     QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
-    box->setWindowTitle(ErrorBoxCaption());
+    box->setWindowTitle(errorBoxCaption());
     box->setIcon(QMessageBox::Critical);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
@@ -36,7 +36,7 @@ void ShowModalBox(const QString& text) {
     delete box.data();
 }
 
-QString MessageOf(const std::exception_ptr& error) {
+QString messageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
@@ -48,30 +48,30 @@ QString MessageOf(const std::exception_ptr& error) {
 
 } // namespace
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void ShowErrorBox(const QString& message) {
-    const QString text = ErrorBoxText(message);
-    if (Presenter())
-        Presenter()(text);
+void showErrorBox(const QString& message) {
+    const QString text = errorBoxText(message);
+    if (currentPresenter())
+        currentPresenter()(text);
     else
-        ShowModalBox(text);
+        showModalBox(text);
 }
 
-void ShowErrorBoxFor(std::exception_ptr error) noexcept {
+void showErrorBoxFor(std::exception_ptr error) noexcept {
     try {
-        ShowErrorBox(MessageOf(error));
+        showErrorBox(messageOf(error));
     } catch (...) {
         // The report itself failed (out of memory); there is nothing left to tell.
     }
 }
 
-void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
-    Presenter() = std::move(presenter);
+void setErrorBoxPresenter(ErrorBoxPresenter presenter) {
+    currentPresenter() = std::move(presenter);
 }
 
 } // namespace velimora

@@ -9,18 +9,18 @@ namespace velimora {
 
 // The text the box shows: the message, with a period added when its last
 // character sorts after "." (letters and digits do, ".", ")", "'" and " " do not).
-QString ErrorBoxText(const QString& message);
+QString errorBoxText(const QString& message);
 
 // Reports an error the one way this program reports errors: a modal stop box
 // with a single OK button, captioned with the application title.
-void ShowErrorBox(const QString& message);
+void showErrorBox(const QString& message);
 
 // The box for a caught exception. Never throws, whatever the exception or the box does.
-void ShowErrorBoxFor(std::exception_ptr error) noexcept;
+void showErrorBoxFor(std::exception_ptr error) noexcept;
 
 // Tests swap the modal box for a function that receives the final text;
 // an empty function brings the real box back.
 using ErrorBoxPresenter = std::function<void(const QString& text)>;
-void SetErrorBoxPresenter(ErrorBoxPresenter presenter);
+void setErrorBoxPresenter(ErrorBoxPresenter presenter);
 
 } // namespace velimora

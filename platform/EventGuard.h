@@ -11,7 +11,7 @@ namespace velimora {
 
 // Runs one event handler. An error that ends it is shown in the error box and
 // goes no further, so no exception ever unwinds through Qt's frames.
-template <class F> void Guarded(F&& handler) noexcept {
+template <class F> void guarded(F&& handler) noexcept {
     std::exception_ptr error;
     try {
         std::forward<F>(handler)();
@@ -20,26 +20,26 @@ template <class F> void Guarded(F&& handler) noexcept {
     }
     // Shown outside the catch block: the box runs a nested event loop.
     if (error)
-        ShowErrorBoxFor(error);
+        showErrorBoxFor(error);
 }
 
 // A guarded slot for connect(), forwarding the signal's arguments to the handler:
-//   connect(button, &QPushButton::clicked, this, Guard(this, &TForm1::BitBtn3Click));
+//   connect(button, &QPushButton::clicked, this, guard(this, &TForm1::BitBtn3Click));
 // The receiver doubles as the connection's context, so the slot dies with it.
 template <class Receiver, class Owner, class... Args>
 requires std::derived_from<Receiver, Owner>
-auto Guard(Receiver* receiver, void (Owner::*handler)(Args...)) {
+auto guard(Receiver* receiver, void (Owner::*handler)(Args...)) {
     return [receiver, handler](Args... args) noexcept {
-        Guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); });
+        guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); });
     };
 }
 
 // The body of main(): start-up and the message loop run guarded. An error
 // that escapes them is shown in the box and the program ends with exit code 0.
 // The application object must exist before, or the box has nothing to show on.
-template <class F> int GuardedStartup(F&& startup) noexcept {
+template <class F> int guardedStartup(F&& startup) noexcept {
     int exitCode = 0;
-    Guarded([&] {
+    guarded([&] {
         if constexpr (std::is_void_v<std::invoke_result_t<F>>)
             std::forward<F>(startup)();
         else

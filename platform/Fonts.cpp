@@ -4,14 +4,14 @@
 
 namespace velimora {
 
-void InstallFontSubstitutes() {
+void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
                                                            QStringLiteral("Bitstream Vera Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
                                                                QStringLiteral("DejaVu Sans Mono")});
 }
 
-QFont PixelFont(const QString& family, int pixels, bool bold) {
+QFont pixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);

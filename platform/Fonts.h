@@ -6,9 +6,9 @@
 namespace velimora {
 
 // The window fonts are named as on Windows; on other systems the closest metric match stands in.
-void InstallFontSubstitutes();
+void installFontSubstitutes();
 
 // A font of `family` whose size is given in pixels at 96 dpi.
-QFont PixelFont(const QString& family, int pixels, bool bold = false);
+QFont pixelFont(const QString& family, int pixels, bool bold = false);
 
 } // namespace velimora

@@ -14,20 +14,20 @@ namespace velimora {
 
 namespace {
 
-QString ActionHint(const QAction* action) {
-    return action ? LongHint(action->statusTip()) : QString();
+QString actionHint(const QAction* action) {
+    return action ? longHint(action->statusTip()) : QString();
 }
 
 // The hint of whatever the pointer is on. A menu bar has no hint of its own:
 // over a title it shows that title's, as when the title is highlighted.
-QString HintUnderPointer(const QWidget* widget, const QPoint& globalPos) {
+QString hintUnderPointer(const QWidget* widget, const QPoint& globalPos) {
     if (const auto* menuBar = qobject_cast<const QMenuBar*>(widget))
-        return ActionHint(menuBar->actionAt(menuBar->mapFromGlobal(globalPos)));
-    return LongHint(HintOf(widget));
+        return actionHint(menuBar->actionAt(menuBar->mapFromGlobal(globalPos)));
+    return longHint(hintOf(widget));
 }
 
 // The window itself or a window it belongs to, following owners across windows.
-bool IsWithin(const QWidget* window, const QWidget* outer) {
+bool isWithin(const QWidget* window, const QWidget* outer) {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (w == outer)
             return true;
@@ -35,28 +35,28 @@ bool IsWithin(const QWidget* window, const QWidget* outer) {
 }
 
 // Message boxes and the print dialog hold the hint line still while they are open.
-bool IsSystemBox(const QWidget* window) {
+bool isSystemBox(const QWidget* window) {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (qobject_cast<const QMessageBox*>(w) || qobject_cast<const QAbstractPrintDialog*>(w))
             return true;
     return false;
 }
 
-bool MouseRuleApplies(const QWidget* eventWidget) {
+bool mouseRuleApplies(const QWidget* eventWidget) {
     // An open menu owns the hint until it closes.
     if (QApplication::activePopupWidget())
         return false;
     const QWidget* window = eventWidget->window();
-    if (IsSystemBox(window))
+    if (isSystemBox(window))
         return false;
     // Under a modal window only that window and those it owns follow the mouse.
     const QWidget* modal = QApplication::activeModalWidget();
-    return !modal || IsWithin(window, modal);
+    return !modal || isWithin(window, modal);
 }
 
 } // namespace
 
-QString HintOf(const QWidget* widget) {
+QString hintOf(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (!w->toolTip().isEmpty())
             return w->toolTip();
@@ -66,59 +66,59 @@ QString HintOf(const QWidget* widget) {
     return {};
 }
 
-QString LongHint(const QString& hint) {
+QString longHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-THintLine::THintLine(QObject* parent) : QObject(parent) {
+HintLine::HintLine(QObject* parent) : QObject(parent) {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
 
-void THintLine::SetHint(const QString& hint) {
-    if (hint == FHint)
+void HintLine::setHint(const QString& hint) {
+    if (hint == m_hint)
         return;
-    FHint = hint;
-    emit HintChanged(FHint);
+    m_hint = hint;
+    emit hintChanged(m_hint);
 }
 
-void THintLine::WatchMenuBar(QMenuBar* menuBar) {
-    connect(menuBar, &QMenuBar::hovered, this, &THintLine::ShowActionHint);
+void HintLine::watchMenuBar(QMenuBar* menuBar) {
+    connect(menuBar, &QMenuBar::hovered, this, &HintLine::showActionHint);
     for (QAction* title : menuBar->actions())
         if (QMenu* menu = title->menu())
-            WatchMenu(menu, true);
+            watchMenu(menu, true);
 }
 
-void THintLine::WatchMenu(QMenu* menu, bool closesMenuChain) {
-    connect(menu, &QMenu::hovered, this, &THintLine::ShowActionHint);
+void HintLine::watchMenu(QMenu* menu, bool closesMenuChain) {
+    connect(menu, &QMenu::hovered, this, &HintLine::showActionHint);
     // Only a menu opened from the bar empties the hint: a submenu closing
     // leaves its parent menu open, and the bar hides the old menu before it
     // highlights the next title, so that title's hint comes after.
     if (closesMenuChain)
-        connect(menu, &QMenu::aboutToHide, this, [this] { SetHint(QString()); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { setHint(QString()); });
     for (QAction* item : menu->actions())
         if (QMenu* submenu = item->menu())
-            WatchMenu(submenu, false);
+            watchMenu(submenu, false);
 }
 
-void THintLine::ShowActionHint(QAction* action) {
-    SetHint(ActionHint(action));
+void HintLine::showActionHint(QAction* action) {
+    setHint(actionHint(action));
 }
 
-bool THintLine::eventFilter(QObject* watched, QEvent* event) {
+bool HintLine::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     const auto* widget = static_cast<const QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Enter:
         // Enter goes to each widget entered, outermost first: the last one is under the pointer.
-        FollowMouse(widget, widget, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
+        followMouse(widget, widget, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
         break;
     case QEvent::Leave:
         // Leave goes to each widget left, innermost first: unless an Enter
         // follows, the pointer is on the parent of the last one.
-        FollowMouse(widget, widget->isWindow() ? nullptr : widget->parentWidget(), QCursor::pos());
+        followMouse(widget, widget->isWindow() ? nullptr : widget->parentWidget(), QCursor::pos());
         break;
     case QEvent::MouseMove: {
         // A move a child ignored reaches its parents too; a move while a
@@ -131,7 +131,7 @@ bool THintLine::eventFilter(QObject* watched, QEvent* event) {
         if (under == widget)
             if (const QWidget* child = widget->childAt(local))
                 under = child;
-        FollowMouse(widget, under, globalPos);
+        followMouse(widget, under, globalPos);
         break;
     }
     default:
@@ -140,27 +140,27 @@ bool THintLine::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void THintLine::FollowMouse(const QWidget* eventWidget, const QWidget* underPointer,
-                            const QPoint& globalPos) {
-    if (!MouseRuleApplies(eventWidget))
+void HintLine::followMouse(const QWidget* eventWidget, const QWidget* underPointer,
+                           const QPoint& globalPos) {
+    if (!mouseRuleApplies(eventWidget))
         return;
-    FPointedFrom = eventWidget->window();
-    FPointed = underPointer;
-    FPointedAt = globalPos;
-    if (!FPointedPending) {
-        FPointedPending = true;
-        QMetaObject::invokeMethod(this, &THintLine::ShowPointedHint, Qt::QueuedConnection);
+    m_pointedFrom = eventWidget->window();
+    m_pointed = underPointer;
+    m_pointedAt = globalPos;
+    if (!m_pointedPending) {
+        m_pointedPending = true;
+        QMetaObject::invokeMethod(this, &HintLine::showPointedHint, Qt::QueuedConnection);
     }
 }
 
-void THintLine::ShowPointedHint() {
-    FPointedPending = false;
+void HintLine::showPointedHint() {
+    m_pointedPending = false;
     // A menu or a modal window may have opened since. A window that a modal
     // one blocks is told the pointer left it while the modal one is not yet
     // registered as such: this is where that leave is dropped.
-    if (!FPointedFrom || !MouseRuleApplies(FPointedFrom))
+    if (!m_pointedFrom || !mouseRuleApplies(m_pointedFrom))
         return;
-    SetHint(FPointed ? HintUnderPointer(FPointed, FPointedAt) : QString());
+    setHint(m_pointed ? hintUnderPointer(m_pointed, m_pointedAt) : QString());
 }
 
 } // namespace velimora

@@ -15,49 +15,49 @@ namespace velimora {
 
 // The hint of a widget: its own tooltip, else that of the nearest enclosing
 // widget of the same window that has one, else empty.
-QString HintOf(const QWidget* widget);
+QString hintOf(const QWidget* widget);
 
 // The part of a hint after its first "|", or the whole hint without one.
-QString LongHint(const QString& hint);
+QString longHint(const QString& hint);
 
 // The application's current hint, for the status line. It follows the mouse
 // over every window of the application and the highlighted menu title or item.
-// HintChanged fires only when the text actually changes.
+// hintChanged fires only when the text actually changes.
 // The mouse is followed once the events of a move are all delivered, so the
 // enter and leave events of the widgets crossed on the way set nothing.
-class THintLine : public QObject {
+class HintLine : public QObject {
     Q_OBJECT
 
 public:
     // Watches the mouse application-wide from construction on.
-    explicit THintLine(QObject* parent = nullptr);
+    explicit HintLine(QObject* parent = nullptr);
 
-    const QString& Hint() const { return FHint; }
-    void SetHint(const QString& hint);
+    const QString& hint() const { return m_hint; }
+    void setHint(const QString& hint);
 
     // Titles and items of the bar's menus (and their submenus) show their
     // statusTip while highlighted; closing a menu empties the hint.
     // Call once the menus are built.
-    void WatchMenuBar(QMenuBar* menuBar);
+    void watchMenuBar(QMenuBar* menuBar);
 
 signals:
-    void HintChanged(const QString& hint);
+    void hintChanged(const QString& hint);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WatchMenu(QMenu* menu, bool closesMenuChain);
-    void ShowActionHint(QAction* action);
-    void FollowMouse(const QWidget* eventWidget, const QWidget* underPointer,
+    void watchMenu(QMenu* menu, bool closesMenuChain);
+    void showActionHint(QAction* action);
+    void followMouse(const QWidget* eventWidget, const QWidget* underPointer,
                      const QPoint& globalPos);
-    void ShowPointedHint();
+    void showPointedHint();
 
-    QString FHint;
-    QPointer<const QWidget> FPointedFrom; // the window whose events told where the pointer is
-    QPointer<const QWidget> FPointed;     // null: the pointer is on no window of ours
-    QPoint FPointedAt;
-    bool FPointedPending = false;
+    QString m_hint;
+    QPointer<const QWidget> m_pointedFrom; // the window whose events told where the pointer is
+    QPointer<const QWidget> m_pointed;     // null: the pointer is on no window of ours
+    QPoint m_pointedAt;
+    bool m_pointedPending = false;
 };
 
 } // namespace velimora

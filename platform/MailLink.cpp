@@ -5,7 +5,7 @@
 
 namespace velimora {
 
-void OpenMailLink(const QString& address) {
+void openMailLink(const QString& address) {
     // Set as the path, any "?" or "#" in the address is encoded, so the link
     // stays a bare mailto: with no query or fragment of its own.
     QUrl link;

@@ -12,12 +12,12 @@
 
 namespace velimora {
 
-void PrintDocument(const QTextDocument& document, QPrinter& printer) {
+void printDocument(const QTextDocument& document, QPrinter& printer) {
     printer.setFullPage(true);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EPrinter("Printing failed: the print job could not be started");
+        throw PrinterError("Printing failed: the print job could not be started");
 
     // Laid out on a copy so the page on screen keeps its margin and layout. With the printer as
     // paint device, point sizes are resolved at the printer's resolution.
@@ -32,7 +32,7 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
     const int sheets = copy->pageCount();
     for (int i = 0; i < sheets; ++i) {
         if (i > 0 && !printer.newPage())
-            throw EPrinter("Printing failed: no new sheet could be started");
+            throw PrinterError("Printing failed: no new sheet could be started");
         const QRectF view(0, i * sheet.height(), sheet.width(), sheet.height());
         painter.save();
         painter.translate(0, -view.top());
@@ -50,12 +50,12 @@ ApplicationPrinter::ApplicationPrinter(DefaultPrinterSetup defaultPrinter,
 
 ApplicationPrinter::~ApplicationPrinter() = default;
 
-bool ApplicationPrinter::Print(const QTextDocument& document, QWidget* owner) {
+bool ApplicationPrinter::print(const QTextDocument& document, QWidget* owner) {
     if (!m_chosen) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setCollateCopies(false);
         if (!m_defaultPrinter(*printer))
-            throw EPrinter("There is no default printer currently selected");
+            throw PrinterError("There is no default printer currently selected");
         m_printer = std::move(printer);
     }
     m_printer->setPrintRange(QPrinter::AllPages);
@@ -64,11 +64,11 @@ bool ApplicationPrinter::Print(const QTextDocument& document, QWidget* owner) {
     m_chosen = true;
 
     m_printer->setDocName(kDocumentName);
-    PrintDocument(document, *m_printer);
+    printDocument(document, *m_printer);
     return true;
 }
 
-bool ApplicationPrinter::SetUpSystemDefault(QPrinter& printer) {
+bool ApplicationPrinter::setUpSystemDefault(QPrinter& printer) {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (system.isNull())
         return false;
@@ -76,7 +76,7 @@ bool ApplicationPrinter::SetUpSystemDefault(QPrinter& printer) {
     return true;
 }
 
-bool ApplicationPrinter::RunPrintDialog(QPrinter& printer, QWidget* owner) {
+bool ApplicationPrinter::runPrintDialog(QPrinter& printer, QWidget* owner) {
     QPrintDialog dialog(&printer, owner);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     // Leaves out print to file, page range, selection and current page.

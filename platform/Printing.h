@@ -14,15 +14,15 @@ class QWidget;
 namespace velimora {
 
 // No printer to print on, or a print job that could not start.
-class EPrinter : public Exception {
+class PrinterError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // Prints the document as one job on the whole page area of the printer, no margins added,
 // with its fonts, sizes, styles and colours; text that does not fit continues on new sheets.
-// An empty document gives one blank sheet. Throws EPrinter when the job cannot start.
-void PrintDocument(const QTextDocument& document, QPrinter& printer);
+// An empty document gives one blank sheet. Throws PrinterError when the job cannot start.
+void printDocument(const QTextDocument& document, QPrinter& printer);
 
 // The application's printer for the run, and the print command that uses it: until the user
 // confirms a print dialog it is the system's default printer; afterwards the printer and
@@ -36,24 +36,24 @@ public:
 
     static inline const QString kDocumentName = QStringLiteral("Velimora");
 
-    explicit ApplicationPrinter(DefaultPrinterSetup defaultPrinter = SetUpSystemDefault,
-                                PrintDialogRunner printDialog = RunPrintDialog);
+    explicit ApplicationPrinter(DefaultPrinterSetup defaultPrinter = setUpSystemDefault,
+                                PrintDialogRunner printDialog = runPrintDialog);
     ~ApplicationPrinter();
     ApplicationPrinter(const ApplicationPrinter&) = delete;
     ApplicationPrinter& operator=(const ApplicationPrinter&) = delete;
 
-    // The print command. Throws EPrinter "There is no default printer currently selected",
+    // The print command. Throws PrinterError "There is no default printer currently selected",
     // showing no dialog, when none was chosen yet and the system has none. Returns whether it
     // printed: false when the user cancelled the dialog.
-    bool Print(const QTextDocument& document, QWidget* owner);
+    bool print(const QTextDocument& document, QWidget* owner);
 
     // True once the user has confirmed a print dialog in this run.
-    bool HasChosenPrinter() const { return m_chosen; }
+    bool hasChosenPrinter() const { return m_chosen; }
 
-    static bool SetUpSystemDefault(QPrinter& printer);
+    static bool setUpSystemDefault(QPrinter& printer);
     // The system print dialog, owned by owner, centred across its screen a third of the way down;
     // all pages, no page range, selection or current page, no print to file.
-    static bool RunPrintDialog(QPrinter& printer, QWidget* owner);
+    static bool runPrintDialog(QPrinter& printer, QWidget* owner);
 
 private:
     DefaultPrinterSetup m_defaultPrinter;

@@ -43,7 +43,7 @@ protected:
 
 } // namespace
 
-void InstallToolTipTiming(QApplication& app) {
+void installToolTipTiming(QApplication& app) {
     QApplication::setStyle(new ToolTipDelayStyle(QApplication::style()->name()));
     app.installEventFilter(new ToolTipDurationFilter(&app));
 }

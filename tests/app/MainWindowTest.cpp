@@ -1,42 +1,37 @@
-#include "MainWindowTest.h"
-
+// The window, its commands and the error box, through the real main window.
+#include "AppTestMain.h"
 #include "SampleReport.h"
+#include "WindowFixture.h"
 
-#include "Printing.h"
-#include "TCGauge.h"
-#include "TRichEdit.h"
-#include "TShape.h"
-#include "TStatusBar.h"
+#include "PageView.h"
+#include "StatusBar.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
 
-QStringList Example1() {
+QStringList workedExample1() {
     QStringList lines;
     for (const char* line : velimora::testing::kWorkedExample1)
         lines << QString::fromUtf8(line);
     return lines;
 }
 
-const QStringList kExample1 = Example1();
+const QStringList kExample1 = workedExample1();
 
-QStringList PageTexts(const velimora::TRichEdit& page) {
+QStringList pageTexts(const velimora::PageView& page) {
     QStringList texts;
-    for (const auto& line : page.Lines())
+    for (const auto& line : page.lines())
         texts << line.text;
     return texts;
 }
@@ -52,21 +47,51 @@ public slots:
 
 } // namespace
 
-void MainWindowTest::startsWithTheDesignedStateAndTheCaretInTheQuantity() {
-    TForm1& f = fixture.form();
-    QCOMPARE(f.windowTitle(), QString("Velimora"));
-    QCOMPARE(f.MEQta->Text(), QString("    "));
-    QCOMPARE(f.FInputs.Qta, 0);
-    QCOMPARE(f.FOptions.MaxOlio, 20);
-    QVERIFY(!f.Timer1->isActive());
+class MainWindowTest : public QObject {
+    Q_OBJECT
 
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QTRY_VERIFY(f.MEQta->hasFocus());
+private slots:
+    void init() { fixture.open(); }
+    void cleanup() { fixture.close(); }
+
+    void startsWithTheDesignedStateAndTheCaretInTheQuantity();
+    void calculateWritesTheReportWithItsAttributes();
+    void reportCanBeCopiedAsPlainText();
+    void clearEmptiesThePage();
+    void errorInAHandlerShowsTheBoxOnceAndTheWindowGoesOn();
+    void quitRunsTheCloseEvent();
+    void hintsFollowControlsAndMenus_data();
+    void hintsFollowControlsAndMenus();
+    void menuHintsAppearAndCloseEmptiesThem();
+    void printingWithoutAPrinterReportsTheError();
+    void printingGoesToTheChosenPrinter();
+    void creditLinkOpensTheMailAddress();
+
+private:
+    velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
+    QAction* action(const char* name) { return fixture.find<QAction>(name); }
+    QToolButton* button(const char* name) { return fixture.find<QToolButton>(name); }
+    QString status() { return fixture.find<velimora::StatusBar>("statusBar")->simpleText(); }
+
+    WindowFixture fixture;
+};
+
+void MainWindowTest::startsWithTheDesignedStateAndTheCaretInTheQuantity() {
+    MainWindow& w = fixture.window();
+    QCOMPARE(w.windowTitle(), QString("Velimora"));
+    QCOMPARE(fixture.quantityEdit()->text(), QString("    "));
+    QCOMPARE(w.inputs().quantity, 0);
+    QCOMPARE(w.options().maxOil, 20);
+    QVERIFY(!fixture.refreshTimer()->isActive());
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(fixture.quantityEdit()->hasFocus());
 
     // Tab walks the inputs and then the results page.
-    const QList<QWidget*> chain = {f.CSEOlioAlcool, f.CSERicino, f.CSESintetico, f.CSENitrometano,
-                                   f.RichEdit1};
+    const QList<QWidget*> chain = {fixture.field("alcoholOilEdit"), fixture.field("castorEdit"),
+                                   fixture.field("syntheticEdit"), fixture.field("nitroEdit"),
+                                   page()};
     for (QWidget* next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(next->isAncestorOf(QApplication::focusWidget()) || next->hasFocus(),
@@ -74,67 +99,65 @@ void MainWindowTest::startsWithTheDesignedStateAndTheCaretInTheQuantity() {
     }
 }
 
-void MainWindowTest::calcolaWritesTheReportWithItsAttributes() {
-    TForm1& f = fixture.form();
+void MainWindowTest::calculateWritesTheReportWithItsAttributes() {
+    using velimora::FontStyle;
+    using velimora::FontStyles;
     fixture.setInputs("1000", 2, 10, 5, 0);
-    QTest::mouseClick(f.ToolButton9, Qt::LeftButton);
+    QTest::mouseClick(button("calculateButton"), Qt::LeftButton);
 
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
-    QCOMPARE(PageTexts(*f.RichEdit1), kExample1);
-    const auto lines = f.RichEdit1->Lines();
+    QCOMPARE(pageTexts(*page()), kExample1);
+    const auto lines = page()->lines();
     QCOMPARE(lines[0].pointSize, 12.0);
-    QCOMPARE(lines[0].style, (velimora::TFontStyles{velimora::fsBold, velimora::fsUnderline}));
+    QCOMPARE(lines[0].style, (FontStyles{FontStyle::Bold, FontStyle::Underline}));
     for (std::size_t i = 1; i < lines.size(); ++i) {
         QCOMPARE(lines[i].pointSize, 10.0);
-        QCOMPARE(lines[i].style, velimora::TFontStyles{velimora::fsBold});
+        QCOMPARE(lines[i].style, FontStyles{FontStyle::Bold});
     }
 
     // The menu item runs the same action; without appending, the page holds one report.
-    f.Calcola1->trigger();
-    QCOMPARE(PageTexts(*f.RichEdit1), kExample1);
-    f.FOptions.Aggiungi = true;
-    f.ActionCalcola->trigger();
-    QCOMPARE(PageTexts(*f.RichEdit1), kExample1 + kExample1);
+    action("calculateItem")->trigger();
+    QCOMPARE(pageTexts(*page()), kExample1);
+    fixture.window().options().append = true;
+    action("calculateAction")->trigger();
+    QCOMPARE(pageTexts(*page()), kExample1 + kExample1);
 }
 
 void MainWindowTest::reportCanBeCopiedAsPlainText() {
-    TForm1& f = fixture.form();
     fixture.setInputs("1000", 2, 10, 5, 0);
-    f.ActionCalcola->trigger();
-    f.RichEdit1->setFocus();
-    QTest::keyClick(f.RichEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f.RichEdit1, Qt::Key_C, Qt::ControlModifier);
+    action("calculateAction")->trigger();
+    page()->setFocus();
+    QTest::keyClick(page(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), kExample1.join('\n'));
 }
 
-void MainWindowTest::pulisciEmptiesThePage() {
-    TForm1& f = fixture.form();
+void MainWindowTest::clearEmptiesThePage() {
     fixture.setInputs("1000", 0, 0, 0, 0);
-    f.ActionCalcola->trigger();
-    QVERIFY(!f.RichEdit1->toPlainText().isEmpty());
-    QTest::mouseClick(f.ToolButton10, Qt::LeftButton);
-    QCOMPARE(f.RichEdit1->toPlainText(), QString());
-    QCOMPARE(f.RichEdit1->Style(), velimora::TFontStyles{velimora::fsBold});
+    action("calculateAction")->trigger();
+    QVERIFY(!page()->toPlainText().isEmpty());
+    QTest::mouseClick(button("clearButton"), Qt::LeftButton);
+    QCOMPARE(page()->toPlainText(), QString());
+    QCOMPARE(page()->fontStyles(), velimora::FontStyles{velimora::FontStyle::Bold});
 }
 
 void MainWindowTest::errorInAHandlerShowsTheBoxOnceAndTheWindowGoesOn() {
-    TForm1& f = fixture.form();
     fixture.setInputs("1000", 0, 0, 0, 0);
-    f.ActionCalcola->trigger();
-    f.MEQta->SetText("    ");
-    QTest::mouseClick(f.ToolButton9, Qt::LeftButton);
+    action("calculateAction")->trigger();
+    fixture.quantityEdit()->setMaskedText("    ");
+    QTest::mouseClick(button("calculateButton"), Qt::LeftButton);
     QCOMPARE(fixture.errors, QStringList{"'    ' is not a valid floating point value."});
-    QCOMPARE(f.RichEdit1->toPlainText(), QString()); // cleared before the error
+    QCOMPARE(page()->toPlainText(), QString()); // cleared before the error
 
     // The next command runs as usual.
-    f.MEQta->SetText("1000");
-    f.ActionCalcola->trigger();
+    fixture.quantityEdit()->setMaskedText("1000");
+    action("calculateAction")->trigger();
     QCOMPARE(fixture.errors.size(), 1);
-    QVERIFY(f.RichEdit1->toPlainText().startsWith("Preparazione di ml 1000"));
+    QVERIFY(page()->toPlainText().startsWith("Preparazione di ml 1000"));
 }
 
-void MainWindowTest::esciRunsTheCloseEvent() {
-    TForm1& f = fixture.form();
+void MainWindowTest::quitRunsTheCloseEvent() {
+    MainWindow& w = fixture.window();
     struct CloseCounter : QObject {
         int closes = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -142,86 +165,77 @@ void MainWindowTest::esciRunsTheCloseEvent() {
             return false;
         }
     } counter;
-    f.installEventFilter(&counter);
-    QTest::mouseClick(f.ToolButton8, Qt::LeftButton);
+    w.installEventFilter(&counter);
+    QTest::mouseClick(button("quitButton"), Qt::LeftButton);
     QCOMPARE(counter.closes, 1);
-    QVERIFY(!f.isVisible());
-    f.removeEventFilter(&counter);
+    QVERIFY(!w.isVisible());
+    w.removeEventFilter(&counter);
 }
 
 void MainWindowTest::hintsFollowControlsAndMenus_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("quantity") << "MEQta"
-                              << "Soluzione Madre di Alcool";
-    QTest::newRow("oil in alcohol") << "CSEOlioAlcool"
-                                    << "% Olio soluto nella Soluzione Madre";
-    QTest::newRow("synthetic, as worded") << "CSESintetico"
-                                          << "% Soluto Olio Sintentico";
-    QTest::newRow("exit button") << "ToolButton8"
-                                 << "Esci da Velimora";
-    QTest::newRow("clear button") << "ToolButton10"
-                                  << "Svuota la pagina dei risultati";
-    QTest::newRow("settings button keeps its own") << "ToolButton1"
-                                                   << "Parametrizza i dati di calcolo";
-    QTest::newRow("about button") << "ToolButton12"
-                                  << "Informazioni su Velimora";
-    QTest::newRow("results page has none") << "RichEdit1"
-                                           << "";
+    // clang-format off
+    QTest::newRow("quantity")                       << "quantityEdit"   << "Soluzione Madre di Alcool";
+    QTest::newRow("oil in alcohol")                 << "alcoholOilEdit" << "% Olio soluto nella Soluzione Madre";
+    QTest::newRow("synthetic, as worded")           << "syntheticEdit"  << "% Soluto Olio Sintentico";
+    QTest::newRow("quit button")                    << "quitButton"     << "Esci da Velimora";
+    QTest::newRow("clear button")                   << "clearButton"    << "Svuota la pagina dei risultati";
+    QTest::newRow("options button keeps its own")   << "optionsButton"  << "Parametrizza i dati di calcolo";
+    QTest::newRow("help button")                    << "helpButton"     << "Informazioni su Velimora";
+    QTest::newRow("results page has none")          << "resultsPage"    << "";
+    // clang-format on
 }
 
 void MainWindowTest::hintsFollowControlsAndMenus() {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    auto* widget = fixture.form().findChild<QWidget*>(control);
+    auto* widget = fixture.window().findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(velimora::HintOf(widget), hint);
+    QCOMPARE(velimora::hintOf(widget), hint);
 }
 
 void MainWindowTest::menuHintsAppearAndCloseEmptiesThem() {
-    TForm1& f = fixture.form();
-    auto status = [&f] { return f.StatusBar1->SimpleText(); };
-    Q_EMIT f.MainMenu1->hovered(f.File1->menuAction());
+    auto* menuBar = fixture.find<QMenuBar>("menuBar");
+    auto* fileMenu = fixture.find<QMenu>("fileMenu");
+    auto* optionsMenu = fixture.find<QMenu>("optionsMenu");
+    Q_EMIT menuBar->hovered(fileMenu->menuAction());
     QCOMPARE(status(), QString("Prepara una miscela"));
-    Q_EMIT f.File1->hovered(f.Exit1);
+    Q_EMIT fileMenu->hovered(action("quitItem"));
     QCOMPARE(status(), QString("Esci da Velimora"));
-    Q_EMIT f.Opzioni1->hovered(f.Parametri1);
+    Q_EMIT optionsMenu->hovered(action("optionsItem"));
     QCOMPARE(status(), QString());
-    Q_EMIT f.File1->hovered(f.N1);
+    Q_EMIT fileMenu->hovered(action("printItem"));
     QCOMPARE(status(), QString("Stampa la lista"));
-    Q_EMIT f.File1->aboutToHide();
+    Q_EMIT fileMenu->aboutToHide();
     QTRY_COMPARE(status(), QString());
 }
 
 void MainWindowTest::printingWithoutAPrinterReportsTheError() {
-    TForm1& f = fixture.form();
     bool dialogShown = false;
-    f.PrintDialog1 = std::make_unique<velimora::ApplicationPrinter>(
-        [](QPrinter&) { return false; },
-        [&dialogShown](QPrinter&, QWidget*) { return dialogShown = true; });
-    QTest::mouseClick(f.ToolButton11, Qt::LeftButton);
+    fixture.defaultPrinter = [](QPrinter&) { return false; };
+    fixture.printDialog = [&dialogShown](QPrinter&, QWidget*) { return dialogShown = true; };
+    QTest::mouseClick(button("printButton"), Qt::LeftButton);
     QCOMPARE(fixture.errors, QStringList{"There is no default printer currently selected."});
     QVERIFY(!dialogShown);
 }
 
 void MainWindowTest::printingGoesToTheChosenPrinter() {
-    TForm1& f = fixture.form();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     QWidget* owner = nullptr;
-    f.PrintDialog1 = std::make_unique<velimora::ApplicationPrinter>(
-        [](QPrinter&) { return true; },
-        [&](QPrinter& printer, QWidget* dialogOwner) {
-            owner = dialogOwner;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+    fixture.defaultPrinter = [](QPrinter&) { return true; };
+    fixture.printDialog = [&](QPrinter& printer, QWidget* dialogOwner) {
+        owner = dialogOwner;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
     fixture.setInputs("1000", 2, 10, 5, 0);
-    f.ActionCalcola->trigger();
-    f.N1->trigger();
+    action("calculateAction")->trigger();
+    action("printItem")->trigger();
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
-    QCOMPARE(owner, &f);
+    QCOMPARE(owner, &fixture.window());
 
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
@@ -235,11 +249,12 @@ void MainWindowTest::printingGoesToTheChosenPrinter() {
 void MainWindowTest::creditLinkOpensTheMailAddress() {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("mailto", &recorder, "open");
-    QTest::mouseClick(fixture.form().Label5, Qt::LeftButton);
+    QTest::mouseClick(fixture.find<QLabel>("creditLink"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("mailto");
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls[0].scheme(), QString("mailto"));
     QVERIFY(!recorder.urls[0].path().isEmpty());
 }
 
+VELIMORA_APP_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -1,185 +1,196 @@
-#include "PreviewTest.h"
+// The limits and the live picture, through the real window and its refresh timer.
+#include "AppTestMain.h"
+#include "WindowFixture.h"
 
-#include "TCGauge.h"
-#include "TShape.h"
-#include "TStatusBar.h"
+#include "Gauge.h"
+#include "Shape.h"
+#include "StatusBar.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 
-namespace {
+class PreviewTest : public QObject {
+    Q_OBJECT
 
-QRect Bounds(const QWidget* w) {
-    return w->geometry();
-}
+private slots:
+    void init() { fixture.open(); }
+    void cleanup() { fixture.close(); }
 
-} // namespace
+    void startsWithTheWholeTubeInNitromethaneBlue();
+    void refreshDrawsTheMix_data();
+    void refreshDrawsTheMix();
+    void aBurstOfEditsGivesOneRefresh();
+    void limitsApplyAtTheRefreshWithoutStartingAnother();
+    void blankQuantityKeepsTheLastCapture();
+    void conversionErrorIsReportedOnce();
+    void quantityLabelFollowsEachKeystroke();
+
+private:
+    velimora::SpinEdit* castor() { return fixture.field("castorEdit"); }
+    velimora::SpinEdit* synthetic() { return fixture.field("syntheticEdit"); }
+    velimora::SpinEdit* nitro() { return fixture.field("nitroEdit"); }
+    velimora::Gauge* gauge(const char* name) { return fixture.find<velimora::Gauge>(name); }
+    velimora::Shape* band(const char* name) { return fixture.find<velimora::Shape>(name); }
+    QList<int> gauges() {
+        return {gauge("castorGauge")->progress(), gauge("syntheticGauge")->progress(),
+                gauge("nitroGauge")->progress()};
+    }
+    QString tubeLabel() { return fixture.find<QLabel>("tubeQuantityLabel")->text(); }
+    QString status() { return fixture.find<velimora::StatusBar>("statusBar")->simpleText(); }
+
+    WindowFixture fixture;
+};
 
 void PreviewTest::startsWithTheWholeTubeInNitromethaneBlue() {
-    TForm1& f = fixture.form();
-    for (auto* gauge : {f.CGRicino, f.CGSintetico, f.CGNitrometano})
-        QCOMPARE(gauge->Progress(), 0);
-    QVERIFY(f.S1->isHidden() && f.S2->isHidden() && f.S3->isHidden());
-    QVERIFY(!f.S4->isHidden());
-    QCOMPARE(Bounds(f.S4), QRect(78, 257, 24, 100));
-    QCOMPARE(f.Label1->text(), QString());
-    QCOMPARE(f.StatusBar1->SimpleText(), QString());
+    QCOMPARE(gauges(), (QList<int>{0, 0, 0}));
+    QVERIFY(band("alcoholBand")->isHidden() && band("castorBand")->isHidden() &&
+            band("syntheticBand")->isHidden());
+    QVERIFY(!band("nitroBand")->isHidden());
+    QCOMPARE(band("nitroBand")->geometry(), QRect(78, 257, 24, 100));
+    QCOMPARE(tubeLabel(), QString());
+    QCOMPARE(status(), QString());
 }
 
 void PreviewTest::refreshDrawsTheMix_data() {
     QTest::addColumn<QString>("quantity");
-    QTest::addColumn<QString>("ricino");
-    QTest::addColumn<QString>("sintetico");
+    QTest::addColumn<QString>("castor");
+    QTest::addColumn<QString>("synthetic");
     QTest::addColumn<QString>("nitro");
-    QTest::addColumn<int>("maxOlio");
+    QTest::addColumn<int>("maxOil");
     QTest::addColumn<QList<int>>("gauges");
-    QTest::addColumn<QList<QRect>>("bands"); // S2, S3, S4
+    QTest::addColumn<QList<QRect>>("bands"); // castor, synthetic, nitromethane
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("status");
 
+    // clang-format off
     QTest::newRow("worked example")
-        << "1000"
-        << "10"
-        << "5"
-        << "2" << 20 << QList<int>{10, 5, 2}
-        << QList<QRect>{{78, 264, 24, 11}, {78, 259, 24, 6}, {78, 257, 24, 3}} << "ml 1000"
-        << "ml 15 di Olio totale";
-    QTest::newRow("all zero") << "1000"
-                              << "0"
-                              << "0"
-                              << "0" << 20 << QList<int>{0, 0, 0}
-                              << QList<QRect>{{78, 257, 24, 1}, {78, 257, 24, 1}, {78, 257, 24, 1}}
-                              << "ml 1000"
-                              << "ml 0 di Olio totale";
+        << "1000" << "10" << "5" << "2" << 20 << QList<int>{10, 5, 2}
+        << QList<QRect>{{78, 264, 24, 11}, {78, 259, 24, 6}, {78, 257, 24, 3}}
+        << "ml 1000" << "ml 15 di Olio totale";
+    QTest::newRow("all zero")
+        << "1000" << "0" << "0" << "0" << 20 << QList<int>{0, 0, 0}
+        << QList<QRect>{{78, 257, 24, 1}, {78, 257, 24, 1}, {78, 257, 24, 1}}
+        << "ml 1000" << "ml 0 di Olio totale";
     // While typing, 150 stands in the field: the gauge is full and the band runs past the tube.
-    QTest::newRow("typed 150") << "500 "
-                               << "150"
-                               << "0"
-                               << "0" << 200 << QList<int>{100, 0, 0}
-                               << QList<QRect>{{78, 257, 24, 151},
-                                               {78, 257, 24, 1},
-                                               {78, 257, 24, 1}}
-                               << "ml 500"
-                               << "ml 150 di Olio totale";
+    QTest::newRow("typed 150")
+        << "500 " << "150" << "0" << "0" << 200 << QList<int>{100, 0, 0}
+        << QList<QRect>{{78, 257, 24, 151}, {78, 257, 24, 1}, {78, 257, 24, 1}}
+        << "ml 500" << "ml 150 di Olio totale";
     // With the default maximum the limit writes castor back first.
     QTest::newRow("typed 150, limited")
-        << "500 "
-        << "150"
-        << "0"
-        << "0" << 20 << QList<int>{20, 0, 0}
-        << QList<QRect>{{78, 257, 24, 21}, {78, 257, 24, 1}, {78, 257, 24, 1}} << "ml 500"
-        << "ml 20 di Olio totale";
+        << "500 " << "150" << "0" << "0" << 20 << QList<int>{20, 0, 0}
+        << QList<QRect>{{78, 257, 24, 21}, {78, 257, 24, 1}, {78, 257, 24, 1}}
+        << "ml 500" << "ml 20 di Olio totale";
+    // clang-format on
 }
 
 void PreviewTest::refreshDrawsTheMix() {
     QFETCH(QString, quantity);
-    QFETCH(QString, ricino);
-    QFETCH(QString, sintetico);
+    QFETCH(QString, castor);
+    QFETCH(QString, synthetic);
     QFETCH(QString, nitro);
-    QFETCH(int, maxOlio);
+    QFETCH(int, maxOil);
     QFETCH(QList<int>, gauges);
     QFETCH(QList<QRect>, bands);
     QFETCH(QString, label);
     QFETCH(QString, status);
 
-    TForm1& f = fixture.form();
-    f.FOptions.MaxOlio = maxOlio;
-    f.MEQta->SetText(quantity);
-    f.CSERicino->SetText(ricino);
-    f.CSESintetico->SetText(sintetico);
-    f.CSENitrometano->SetText(nitro);
+    fixture.window().options().maxOil = maxOil;
+    fixture.quantityEdit()->setMaskedText(quantity);
+    this->castor()->setText(castor);
+    this->synthetic()->setText(synthetic);
+    this->nitro()->setText(nitro);
     // A field whose text does not change fires nothing; make sure one refresh is on its way.
-    if (!f.Timer1->isActive())
-        f.CSERicino->SetText(ricino == "0" ? "00" : ricino + " ");
+    if (!fixture.refreshTimer()->isActive())
+        this->castor()->setText(castor == "0" ? "00" : castor + " ");
     QVERIFY(fixture.waitForRefresh());
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
 
-    QCOMPARE((QList<int>{f.CGRicino->Progress(), f.CGSintetico->Progress(),
-                         f.CGNitrometano->Progress()}),
-             gauges);
-    QCOMPARE((QList<QRect>{Bounds(f.S2), Bounds(f.S3), Bounds(f.S4)}), bands);
-    for (auto* band : {f.S1, f.S2, f.S3, f.S4})
-        QVERIFY(band->isVisible());
-    QCOMPARE(Bounds(f.S1), QRect(78, 257, 24, 100));
-    QCOMPARE(f.Label1->text(), label);
-    QCOMPARE(f.StatusBar1->SimpleText(), status);
+    QCOMPARE(this->gauges(), gauges);
+    QCOMPARE((QList<QRect>{band("castorBand")->geometry(), band("syntheticBand")->geometry(),
+                           band("nitroBand")->geometry()}),
+             bands);
+    for (const char* name : {"alcoholBand", "castorBand", "syntheticBand", "nitroBand"})
+        QVERIFY(band(name)->isVisible());
+    QCOMPARE(band("alcoholBand")->geometry(), QRect(78, 257, 24, 100));
+    QCOMPARE(tubeLabel(), label);
+    QCOMPARE(this->status(), status);
 }
 
 void PreviewTest::aBurstOfEditsGivesOneRefresh() {
-    TForm1& f = fixture.form();
-    f.MEQta->SetText("1000");
-    QSignalSpy refreshes(f.Timer1, &QTimer::timeout);
+    fixture.quantityEdit()->setMaskedText("1000");
+    QSignalSpy refreshes(fixture.refreshTimer(), &QTimer::timeout);
     for (int i = 0; i < 50; ++i) {
-        f.CSERicino->SetText(QString::number(i % 10));
-        f.CSESintetico->SetText(QString::number(i % 7));
-        f.CSENitrometano->SetText(QString::number(i % 5));
+        castor()->setText(QString::number(i % 10));
+        synthetic()->setText(QString::number(i % 7));
+        nitro()->setText(QString::number(i % 5));
     }
     QVERIFY(fixture.waitForRefresh());
     QTest::qWait(60); // room for a second tick, were the timer left on
     QCOMPARE(refreshes.size(), 1);
-    QCOMPARE(f.CGNitrometano->Progress(), 49 % 5);
+    QCOMPARE(gauge("nitroGauge")->progress(), 49 % 5);
 }
 
 void PreviewTest::limitsApplyAtTheRefreshWithoutStartingAnother() {
-    TForm1& f = fixture.form();
-    f.MEQta->SetText("1000");
-    f.CSERicino->SetText("10");
-    f.CSESintetico->SetText("15"); // 25 > 20: synthetic, changed last, becomes 10
-    f.CSENitrometano->SetText("12");
+    fixture.quantityEdit()->setMaskedText("1000");
+    castor()->setText("10");
+    synthetic()->setText("15"); // 25 > 20: synthetic, changed last, becomes 10
+    nitro()->setText("12");
     // The nitromethane field changed last while the oils are over their maximum: the synthetic
     // field is reduced, the nitromethane field only by its own limit.
-    QSignalSpy refreshes(f.Timer1, &QTimer::timeout);
+    QSignalSpy refreshes(fixture.refreshTimer(), &QTimer::timeout);
     QVERIFY(fixture.waitForRefresh());
     QTest::qWait(60);
     QCOMPARE(refreshes.size(), 1);
-    QCOMPARE(f.CSERicino->Text(), QString("10"));
-    QCOMPARE(f.CSESintetico->Text(), QString("10"));
-    QCOMPARE(f.CSENitrometano->Text(), QString("10"));
-    QCOMPARE(f.StatusBar1->SimpleText(), QString("ml 20 di Olio totale"));
+    QCOMPARE(castor()->text(), QString("10"));
+    QCOMPARE(synthetic()->text(), QString("10"));
+    QCOMPARE(nitro()->text(), QString("10"));
+    QCOMPARE(status(), QString("ml 20 di Olio totale"));
 
     // Editing the oil in alcohol changes nothing in the picture.
-    f.CSEOlioAlcool->SetText("3");
-    QVERIFY(!f.Timer1->isActive());
+    fixture.field("alcoholOilEdit")->setText("3");
+    QVERIFY(!fixture.refreshTimer()->isActive());
 }
 
 void PreviewTest::blankQuantityKeepsTheLastCapture() {
-    TForm1& f = fixture.form();
-    f.MEQta->SetText("1000");
-    f.CSERicino->SetText("10");
+    fixture.quantityEdit()->setMaskedText("1000");
+    castor()->setText("10");
     QVERIFY(fixture.waitForRefresh());
-    f.MEQta->SetText("    ");
-    f.CSERicino->SetText("12");
+    fixture.quantityEdit()->setMaskedText("    ");
+    castor()->setText("12");
     QVERIFY(fixture.waitForRefresh());
-    QCOMPARE(f.CGRicino->Progress(), 12);           // from the field
-    QCOMPARE(f.S2->height(), 11);                   // from the last capture
-    QCOMPARE(f.Label1->text(), QString("ml 1000")); // the refresh wrote it last
-    QCOMPARE(f.StatusBar1->SimpleText(), QString("ml 10 di Olio totale"));
+    QCOMPARE(gauge("castorGauge")->progress(), 12); // from the field
+    QCOMPARE(band("castorBand")->height(), 11);     // from the last capture
+    QCOMPARE(tubeLabel(), QString("ml 1000"));      // the refresh wrote it last
+    QCOMPARE(status(), QString("ml 10 di Olio totale"));
 }
 
 void PreviewTest::conversionErrorIsReportedOnce() {
-    TForm1& f = fixture.form();
-    f.MEQta->SetText("1000");
-    f.CSERicino->SetText("10");
+    fixture.quantityEdit()->setMaskedText("1000");
+    castor()->setText("10");
     QVERIFY(fixture.waitForRefresh());
-    f.MEQta->SetText("5 0 ");
-    f.CSENitrometano->SetText("-5"); // pasted negative: its gauge must not move
-    f.CSERicino->SetText("30");      // over the oil limit: still applied before the error
+    fixture.quantityEdit()->setMaskedText("5 0 ");
+    nitro()->setText("-5");  // pasted negative: its gauge must not move
+    castor()->setText("30"); // over the oil limit: still applied before the error
     QVERIFY(fixture.waitForRefresh());
     QTest::qWait(60);
     QCOMPARE(fixture.errors, QStringList{"'5 0' is not a valid integer value."});
-    QCOMPARE(f.CSERicino->Text(), QString("20"));
-    QCOMPARE(f.CGRicino->Progress(), 10); // the picture was not redrawn
-    QCOMPARE(f.Label1->text(), QString("ml 5 0 "));
+    QCOMPARE(castor()->text(), QString("20"));
+    QCOMPARE(gauge("castorGauge")->progress(), 10); // the picture was not redrawn
+    QCOMPARE(tubeLabel(), QString("ml 5 0 "));
 }
 
 void PreviewTest::quantityLabelFollowsEachKeystroke() {
-    TForm1& f = fixture.form();
-    f.MEQta->setFocus();
-    f.MEQta->setCursorPosition(0);
-    QTest::keyClick(f.MEQta, Qt::Key_7);
-    QCOMPARE(f.Label1->text(), QString("ml 7   "));
-    QTest::keyClick(f.MEQta, Qt::Key_5);
-    QCOMPARE(f.Label1->text(), QString("ml 75  "));
-    QVERIFY(!f.Timer1->isActive());
+    velimora::MaskEdit* quantity = fixture.quantityEdit();
+    quantity->setFocus();
+    quantity->setCursorPosition(0);
+    QTest::keyClick(quantity, Qt::Key_7);
+    QCOMPARE(tubeLabel(), QString("ml 7   "));
+    QTest::keyClick(quantity, Qt::Key_5);
+    QCOMPARE(tubeLabel(), QString("ml 75  "));
+    QVERIFY(!fixture.refreshTimer()->isActive());
 }
+
+VELIMORA_APP_TEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"

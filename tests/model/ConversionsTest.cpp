@@ -7,13 +7,13 @@
 
 using namespace velimora;
 
-TEST(TrimControls, RemovesBlanksAndControlCharactersAtBothEnds) {
-    EXPECT_EQ(TrimControls("  50  "), "50");
-    EXPECT_EQ(TrimControls("\t\r\n5 0\x01"), "5 0");
-    EXPECT_EQ(TrimControls("    "), "");
+TEST(trimControls, RemovesBlanksAndControlCharactersAtBothEnds) {
+    EXPECT_EQ(trimControls("  50  "), "50");
+    EXPECT_EQ(trimControls("\t\r\n5 0\x01"), "5 0");
+    EXPECT_EQ(trimControls("    "), "");
 }
 
-TEST(ParseInteger, AcceptsOnlyAWholeNumber) {
+TEST(parseWholeNumber, AcceptsOnlyAWholeNumber) {
     struct Case {
         const char* text;
         std::optional<int> value;
@@ -35,28 +35,28 @@ TEST(ParseInteger, AcceptsOnlyAWholeNumber) {
         {"0x10", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(parseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(StrToFloat, SkipsBlanksAroundTheNumberOnly) {
-    EXPECT_EQ(StrToFloat("  50"), 50.0);
-    EXPECT_EQ(StrToFloat("50  "), 50.0);
-    EXPECT_EQ(StrToFloat("-2.5e1"), -25.0);
+TEST(toDecimalNumber, SkipsBlanksAroundTheNumberOnly) {
+    EXPECT_EQ(toDecimalNumber("  50"), 50.0);
+    EXPECT_EQ(toDecimalNumber("50  "), 50.0);
+    EXPECT_EQ(toDecimalNumber("-2.5e1"), -25.0);
     for (const char* bad : {"    ", "5 0", "", "1x", "inf", "nan", "\t5"})
-        EXPECT_THROW(StrToFloat(bad), EConvertError) << '"' << bad << '"';
+        EXPECT_THROW(toDecimalNumber(bad), ConvertError) << '"' << bad << '"';
 }
 
 TEST(ConversionErrors, QuoteTheTextAsGiven) {
     try {
-        StrToInt("5 0");
+        toWholeNumber("5 0");
         FAIL();
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'5 0' is not a valid integer value");
     }
     try {
-        StrToFloat("    ");
+        toDecimalNumber("    ");
         FAIL();
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'    ' is not a valid floating point value");
     }
 }

@@ -1,18 +1,19 @@
 #include "PercentLimits.h"
-#include "FakeFields.h"
+#include "MemoryFields.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace velimora;
-using velimora::testing::FakeField;
 
 namespace {
 
-enum Last { kRicino, kSintetico, kNitrometano };
+enum Last { kCastor, kSynthetic, kNitro };
 
 struct Case {
     const char* name;
-    int maxOlio, maxNitro;
+    int maxOil, maxNitro;
     int r, s, n;
     Last last;
     int wantR, wantS, wantN;
@@ -20,42 +21,38 @@ struct Case {
 };
 
 // Fields hold the values "typed" into them before the refresh.
+// clang-format off
 const Case kCases[] = {
-    {"total equal to the maximum is left alone", 20, 10, 10, 10, 0, kRicino, 10, 10, 0, false,
-     false, false},
-    {"castor typed too high is reduced", 20, 10, 12, 10, 0, kRicino, 10, 10, 0, true, false, false},
-    {"synthetic typed too high is reduced", 20, 10, 10, 15, 0, kSintetico, 10, 10, 0, false, true,
-     false},
-    {"stale synthetic keeps the total above", 20, 10, 3, 25, 0, kRicino, 0, 25, 0, true, false,
-     false},
-    {"nitromethane above its maximum", 20, 10, 0, 0, 12, kNitrometano, 0, 0, 10, false, false,
-     true},
-    {"nitromethane maximum above the range", 20, 120, 0, 0, 150, kNitrometano, 0, 0, 99, false,
-     false, true},
-    {"oil maximum above the range", 150, 10, 200, 5, 0, kRicino, 99, 5, 0, true, false, false},
-    {"negative oil maximum", -1, 10, 5, 0, 0, kRicino, 0, 0, 0, true, false, false},
-    {"negative nitromethane maximum", 20, -3, 0, 0, 4, kNitrometano, 0, 0, 0, false, false, true},
-    {"both maxima lowered", 10, 2, 8, 6, 5, kRicino, 4, 6, 2, true, false, true},
+    {"total equal to the maximum is left alone", 20,  10,  10, 10, 0,   kCastor,    10, 10, 0,  false, false, false},
+    {"castor typed too high is reduced",         20,  10,  12, 10, 0,   kCastor,    10, 10, 0,  true,  false, false},
+    {"synthetic typed too high is reduced",      20,  10,  10, 15, 0,   kSynthetic, 10, 10, 0,  false, true,  false},
+    {"stale synthetic keeps the total above",    20,  10,  3,  25, 0,   kCastor,    0,  25, 0,  true,  false, false},
+    {"nitromethane above its maximum",           20,  10,  0,  0,  12,  kNitro,     0,  0,  10, false, false, true},
+    {"nitromethane maximum above the range",     20,  120, 0,  0,  150, kNitro,     0,  0,  99, false, false, true},
+    {"oil maximum above the range",              150, 10,  200, 5, 0,   kCastor,    99, 5,  0,  true,  false, false},
+    {"negative oil maximum",                     -1,  10,  5,  0,  0,   kCastor,    0,  0,  0,  true,  false, false},
+    {"negative nitromethane maximum",            20,  -3,  0,  0,  4,   kNitro,     0,  0,  0,  false, false, true},
+    {"both maxima lowered",                      10,  2,   8,  6,  5,   kCastor,    4,  6,  2,  true,  false, true},
     // Nitromethane changed last while the oils are over the maximum: the synthetic field is
     // reduced, never the nitromethane field by an oil figure.
-    {"nitromethane last with oils over", 15, 10, 10, 10, 3, kNitrometano, 10, 5, 3, false, true,
-     false},
+    {"nitromethane last with oils over",         15,  10,  10, 10, 3,   kNitro,     10, 5,  3,  false, true,  false},
 };
+// clang-format on
 
 } // namespace
 
 TEST(ApplyLimits, HoldsTheFieldsWithinTheMaxima) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        FakeField r("CSERicino", 0, 99, std::to_string(c.r));
-        FakeField s("CSESintetico", 0, 99, std::to_string(c.s));
-        FakeField n("CSENitrometano", 0, 99, std::to_string(c.n));
-        FakeField* fields[] = {&r, &s, &n};
-        TMixOptions options;
-        options.MaxOlio = c.maxOlio;
-        options.MaxNitro = c.maxNitro;
+        MemoryField r(0, 99, std::to_string(c.r));
+        MemoryField s(0, 99, std::to_string(c.s));
+        MemoryField n(0, 99, std::to_string(c.n));
+        MemoryField* fields[] = {&r, &s, &n};
+        MixOptions options;
+        options.maxOil = c.maxOil;
+        options.maxNitro = c.maxNitro;
 
-        ApplyLimits(r, s, n, fields[c.last], options);
+        applyLimits(r, s, n, fields[c.last], options);
 
         EXPECT_EQ(r.text, std::to_string(c.wantR));
         EXPECT_EQ(s.text, std::to_string(c.wantS));
@@ -68,33 +65,25 @@ TEST(ApplyLimits, HoldsTheFieldsWithinTheMaxima) {
 
 TEST(ApplyLimits, AClampToTheSameTextFiresNothingButStillSelects) {
     // Castor already 0 while synthetic alone exceeds the maximum: the write gives "0" again.
-    FakeField r("CSERicino", 0, 99, "0");
-    FakeField s("CSESintetico", 0, 99, "25");
-    FakeField n("CSENitrometano", 0, 99, "0");
-    TMixOptions options;
-    ApplyLimits(r, s, n, &r, options);
-    EXPECT_EQ(r.changes, 0);
+    MemoryField r(0, 99, "0");
+    MemoryField s(0, 99, "25");
+    MemoryField n(0, 99, "0");
+    int changes = 0;
+    r.onChange = [&changes](MemoryField&) { ++changes; };
+    applyLimits(r, s, n, &r, MixOptions{});
+    EXPECT_EQ(changes, 0);
     EXPECT_TRUE(r.selected);
 }
 
 TEST(ApplyLimits, ReadsCastorThenSyntheticAndResetsTextsThatAreNoNumber) {
-    FakeField r("CSERicino", 0, 99, "-");
-    FakeField s("CSESintetico", 0, 99, "abc");
-    FakeField n("CSENitrometano", 0, 99, "");
+    MemoryField r(0, 99, "-");
+    MemoryField s(0, 99, "abc");
+    MemoryField n(0, 99, "");
     std::string order;
-    for (FakeField* f : {&r, &s, &n})
-        f->onChange = [&order](FakeField& f) { order += f.Name() + ' '; };
-    ApplyLimits(r, s, n, &s, TMixOptions{});
-    EXPECT_EQ(order, "CSERicino CSESintetico CSENitrometano ");
+    r.onChange = [&order](MemoryField&) { order += "castor "; };
+    s.onChange = [&order](MemoryField&) { order += "synthetic "; };
+    n.onChange = [&order](MemoryField&) { order += "nitro "; };
+    applyLimits(r, s, n, &s, MixOptions{});
+    EXPECT_EQ(order, "castor synthetic nitro ");
     EXPECT_EQ(r.text + s.text + n.text, "000");
-}
-
-TEST(ApplyLimits, OnlyTheCastorFieldIsRecognisedByName) {
-    // The comparison is exact: a differently spelt name is not the castor field, so the castor
-    // field is taken as the "other" one and the result is 20 - 12 instead of 20 - 10.
-    FakeField r("csericino", 0, 99, "12");
-    FakeField s("CSESintetico", 0, 99, "10");
-    FakeField n("CSENitrometano", 0, 99, "0");
-    ApplyLimits(r, s, n, &r, TMixOptions{});
-    EXPECT_EQ(r.text, "8");
 }

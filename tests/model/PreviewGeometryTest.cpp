@@ -4,11 +4,11 @@
 
 using namespace velimora;
 
-TEST(ComputeBands, StacksNitroSyntheticCastorFromTheTubeTop) {
+TEST(TubeBands, StacksNitroSyntheticCastorFromTheTubeTop) {
     struct Case {
         const char* name;
         float r, s, n;
-        PreviewBands want; // castor, synthetic, nitromethane as {top, height}
+        TubeBands want; // castor, synthetic, nitromethane as {top, height}
     };
     const Case cases[] = {
         {"worked example", 10, 5, 2, {{264, 11}, {259, 6}, {257, 3}}},
@@ -19,30 +19,30 @@ TEST(ComputeBands, StacksNitroSyntheticCastorFromTheTubeTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TMixInputs in;
-        in.Ricino = c.r;
-        in.Sintetico = c.s;
-        in.Nitrometano = c.n;
-        EXPECT_EQ(ComputeBands(257, in), c.want);
+        MixInputs in;
+        in.castor = c.r;
+        in.synthetic = c.s;
+        in.nitromethane = c.n;
+        EXPECT_EQ(tubeBands(257, in), c.want);
     }
 }
 
 TEST(PreviewTexts, QuantityAndOilTotal) {
-    TMixInputs in;
-    in.Qta = 1000;
-    in.Ricino = 10;
-    in.Sintetico = 5;
-    EXPECT_EQ(QuantityCaption(in), "ml 1000");
-    EXPECT_EQ(OilTotalText(in), "ml 15 di Olio totale");
-    EXPECT_EQ(OilTotalText(TMixInputs{}), "ml 0 di Olio totale");
-    in.Ricino = -7;
-    in.Sintetico = 2;
-    EXPECT_EQ(OilTotalText(in), "ml -5 di Olio totale");
+    MixInputs in;
+    in.quantity = 1000;
+    in.castor = 10;
+    in.synthetic = 5;
+    EXPECT_EQ(quantityCaption(in), "ml 1000");
+    EXPECT_EQ(oilTotalText(in), "ml 15 di Olio totale");
+    EXPECT_EQ(oilTotalText(MixInputs{}), "ml 0 di Olio totale");
+    in.castor = -7;
+    in.synthetic = 2;
+    EXPECT_EQ(oilTotalText(in), "ml -5 di Olio totale");
 }
 
 TEST(FormatGeneral, WholeNumbersWithoutTrailingZeros) {
-    EXPECT_EQ(FormatGeneral(15.0), "15");
-    EXPECT_EQ(FormatGeneral(-3.0), "-3");
-    EXPECT_EQ(FormatGeneral(0.5), "0.5");
-    EXPECT_EQ(FormatGeneral(123456789012345.0), "123456789012345");
+    EXPECT_EQ(formatGeneral(15.0), "15");
+    EXPECT_EQ(formatGeneral(-3.0), "-3");
+    EXPECT_EQ(formatGeneral(0.5), "0.5");
+    EXPECT_EQ(formatGeneral(123456789012345.0), "123456789012345");
 }

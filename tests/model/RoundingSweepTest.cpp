@@ -3,7 +3,7 @@
 // against a fixed-point rounding to one decimal. The reference computes in integers only; floats
 // enter and leave it through exact conversions.
 
-#include "FakeFields.h"
+#include "MemoryFields.h"
 #include "MixCalculation.h"
 #include "TextPage.h"
 
@@ -21,7 +21,6 @@
 #include <vector>
 
 using namespace velimora;
-using velimora::testing::FakeMixFields;
 
 namespace {
 
@@ -31,34 +30,34 @@ __extension__ typedef __int128 Fix;
 constexpr int kFrac = 60;
 constexpr Fix kOne = Fix{1} << kFrac;
 
-void Require(bool condition, const char* what) {
+void require(bool condition, const char* what) {
     if (!condition)
         throw std::logic_error(what);
 }
 
-std::uint32_t Bits(float f) {
+std::uint32_t bits(float f) {
     return std::bit_cast<std::uint32_t>(f);
 }
 
-Fix ToFix(float f) {
-    Require(std::isfinite(f), "non-finite amount");
+Fix toFix(float f) {
+    require(std::isfinite(f), "non-finite amount");
     int exponent = 0;
     const float mantissa = std::frexp(f, &exponent); // f = mantissa * 2^exponent, exact
     const auto significand = static_cast<std::int32_t>(std::ldexp(mantissa, 24));
     const int shift = exponent - 24 + kFrac;
     if (significand == 0)
         return 0;
-    Require(shift >= 0, "float below the fixed-point grid");
-    Require(shift <= 100, "float too large for the fixed point");
+    require(shift >= 0, "float below the fixed-point grid");
+    require(shift <= 100, "float too large for the fixed point");
     return Fix{significand} << shift;
 }
 
-int Whole(float f) {
-    Require(f == std::trunc(f) && std::fabs(f) < 1e6f, "input is not a small whole number");
+int whole(float f) {
+    require(f == std::trunc(f) && std::fabs(f) < 1e6f, "input is not a small whole number");
     return static_cast<int>(f);
 }
 
-int BitLength(Fix x) {
+int bitLength(Fix x) {
     int n = 0;
     for (; x != 0; x >>= 1)
         ++n;
@@ -67,27 +66,27 @@ int BitLength(Fix x) {
 
 // The float nearest to num / den (in units of 2^-60), ties to even. The floor of the value fixes
 // the float just below it; the choice against the next float up is an exact integer comparison.
-float RoundToFloat(Fix num, Fix den) {
-    Require(den > 0, "divisor must be positive");
+float roundToFloat(Fix num, Fix den) {
+    require(den > 0, "divisor must be positive");
     if (num == 0)
         return 0.0f;
     const bool negative = num < 0;
     const Fix magnitude = negative ? -num : num;
     const Fix floorUnits = magnitude / den;
     // From 2^-37 up, floats are spaced at least 2^-60 apart, so truncating the floor is exact.
-    Require(floorUnits >= (Fix{1} << 23), "value too small for the fixed point");
-    const int drop = BitLength(floorUnits) - 24;
-    Require(drop <= 100, "value too large for the fixed point");
+    require(floorUnits >= (Fix{1} << 23), "value too small for the fixed point");
+    const int drop = bitLength(floorUnits) - 24;
+    require(drop <= 100, "value too large for the fixed point");
     const auto significand = static_cast<std::int32_t>(floorUnits >> drop);
     const float below = std::ldexp(static_cast<float>(significand), drop - kFrac);
     const float above = std::nextafter(below, std::numeric_limits<float>::infinity());
     const Fix twice = 2 * magnitude;
-    const Fix midpoint = (ToFix(below) + ToFix(above)) * den;
+    const Fix midpoint = (toFix(below) + toFix(above)) * den;
     float nearest;
     if (twice != midpoint)
         nearest = twice < midpoint ? below : above;
     else
-        nearest = (Bits(below) & 1u) == 0 ? below : above;
+        nearest = (bits(below) & 1u) == 0 ? below : above;
     return negative ? -nearest : nearest;
 }
 
@@ -95,41 +94,41 @@ struct Input {
     int q, o, r, s, n;
 };
 
-std::string Describe(const Input& in) {
+std::string describe(const Input& in) {
     std::ostringstream out;
     out << "q " << in.q << ", oil in alcohol " << in.o << ", castor " << in.r << ", synthetic "
         << in.s << ", nitromethane " << in.n;
     return out.str();
 }
 
-TMixInputs Captured(const Input& in) {
-    TMixInputs c;
-    c.Qta = in.q;
-    c.Olio = static_cast<float>(in.o);
-    c.Ricino = static_cast<float>(in.r);
-    c.Sintetico = static_cast<float>(in.s);
-    c.Nitrometano = static_cast<float>(in.n);
+MixInputs capturedInputs(const Input& in) {
+    MixInputs c;
+    c.quantity = in.q;
+    c.alcoholOil = static_cast<float>(in.o);
+    c.castor = static_cast<float>(in.r);
+    c.synthetic = static_cast<float>(in.s);
+    c.nitromethane = static_cast<float>(in.n);
     return c;
 }
 
 // Each amount is the exact value of its formula over the floats it reads, rounded once.
-TMixAmounts Exact(const TMixInputs& in, float q) {
-    const Fix R = Whole(in.Ricino), S = Whole(in.Sintetico), N = Whole(in.Nitrometano);
-    const Fix O = Whole(in.Olio), Q = Whole(q);
-    TMixAmounts a;
-    a.MlAlcool = RoundToFloat((100 - ((R + S) + N)) * Q * kOne, 100 - O);
-    a.MlNitrometano = RoundToFloat(N * Q * kOne, 100);
-    a.MlSoluto = RoundToFloat(Q * kOne - ToFix(a.MlNitrometano) - ToFix(a.MlAlcool), 1);
+MixAmounts exact(const MixInputs& in, float q) {
+    const Fix R = whole(in.castor), S = whole(in.synthetic), N = whole(in.nitromethane);
+    const Fix O = whole(in.alcoholOil), Q = whole(q);
+    MixAmounts a;
+    a.mlAlcohol = roundToFloat((100 - ((R + S) + N)) * Q * kOne, 100 - O);
+    a.mlNitromethane = roundToFloat(N * Q * kOne, 100);
+    a.mlSolute = roundToFloat(Q * kOne - toFix(a.mlNitromethane) - toFix(a.mlAlcohol), 1);
     if (R + S != 0) {
-        a.MlRicino = RoundToFloat(R * ToFix(a.MlSoluto), R + S);
-        a.MlSintetico = RoundToFloat(S * ToFix(a.MlSoluto), R + S);
+        a.mlCastor = roundToFloat(R * toFix(a.mlSolute), R + S);
+        a.mlSynthetic = roundToFloat(S * toFix(a.mlSolute), R + S);
     }
     return a;
 }
 
 // "%6.1f" of a float: its exact binary value rounded to tenths, ties to even, in integers.
-std::string OneDecimal(float amount) {
-    const Fix exact = ToFix(amount);
+std::string oneDecimal(float amount) {
+    const Fix exact = toFix(amount);
     const Fix tenths = (exact < 0 ? -exact : exact) * 10;
     Fix k = tenths >> kFrac;
     const Fix rest = tenths & (kOne - 1);
@@ -146,7 +145,7 @@ std::string OneDecimal(float amount) {
 
 // The sample: random combinations over the whole admissible range, half of them with each
 // percentage at most 20, near the default maxima; then every quantity for a few fixed sets.
-std::vector<Input> Sample() {
+std::vector<Input> makeSample() {
     std::vector<Input> sample;
     std::mt19937 rng(20240611u); // fixed seed; `%` keeps the draws identical on every library
     for (int i = 0; i < 300000; ++i) {
@@ -169,7 +168,7 @@ std::vector<Input> Sample() {
 }
 
 // The quantity as typed: the digits anywhere among the four positions.
-std::string QuantityText(int q, std::mt19937& rng) {
+std::string quantityText(int q, std::mt19937& rng) {
     const std::string digits = std::to_string(q);
     const std::size_t blanks = 4 - digits.size();
     const std::size_t before = rng() % (blanks + 1);
@@ -178,22 +177,22 @@ std::string QuantityText(int q, std::mt19937& rng) {
 
 // Bit for bit; an exact zero has no sign, so either zero matches it (the printed line still
 // has to show it unsigned).
-bool Same(float got, float exact) {
-    return Bits(got) == Bits(exact) || (exact == 0.0f && got == 0.0f);
+bool same(float got, float exact) {
+    return bits(got) == bits(exact) || (exact == 0.0f && got == 0.0f);
 }
 
-bool SameAmounts(const TMixAmounts& got, const TMixAmounts& exact, bool split) {
-    return Same(got.MlAlcool, exact.MlAlcool) && Same(got.MlNitrometano, exact.MlNitrometano) &&
-           Same(got.MlSoluto, exact.MlSoluto) &&
+bool sameAmounts(const MixAmounts& got, const MixAmounts& exact, bool split) {
+    return same(got.mlAlcohol, exact.mlAlcohol) && same(got.mlNitromethane, exact.mlNitromethane) &&
+           same(got.mlSolute, exact.mlSolute) &&
            (!split ||
-            (Same(got.MlRicino, exact.MlRicino) && Same(got.MlSintetico, exact.MlSintetico)));
+            (same(got.mlCastor, exact.mlCastor) && same(got.mlSynthetic, exact.mlSynthetic)));
 }
 
-std::string Show(const TMixAmounts& a) {
+std::string show(const MixAmounts& a) {
     std::ostringstream out;
     out.precision(17);
-    out << "alcohol " << a.MlAlcool << ", nitromethane " << a.MlNitrometano << ", solute "
-        << a.MlSoluto << ", castor " << a.MlRicino << ", synthetic " << a.MlSintetico;
+    out << "alcohol " << a.mlAlcohol << ", nitromethane " << a.mlNitromethane << ", solute "
+        << a.mlSolute << ", castor " << a.mlCastor << ", synthetic " << a.mlSynthetic;
     return out.str();
 }
 
@@ -201,7 +200,7 @@ std::string Show(const TMixAmounts& a) {
 struct Mismatches {
     std::size_t count = 0;
     std::string first;
-    void Add(const std::string& what) {
+    void add(const std::string& what) {
         if (++count <= 5)
             first += what + '\n';
     }
@@ -210,7 +209,7 @@ struct Mismatches {
 TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
     struct Case {
         Input in;
-        float alcool, nitro, soluto, ricino, sintetico;
+        float alcohol, nitro, solute, castor, synthetic;
     };
     // Amounts known to the last bit; each literal names one float.
     const Case cases[] = {
@@ -224,21 +223,21 @@ TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
         {{1000, 0, 60, 30, 20}, -100, 200, 900, 600, 300},
     };
     for (const Case& c : cases) {
-        const TMixAmounts a = Exact(Captured(c.in), static_cast<float>(c.in.q));
-        SCOPED_TRACE(Describe(c.in));
-        EXPECT_EQ(Bits(a.MlAlcool), Bits(c.alcool));
-        EXPECT_EQ(Bits(a.MlNitrometano), Bits(c.nitro));
-        EXPECT_EQ(Bits(a.MlSoluto), Bits(c.soluto));
-        EXPECT_EQ(Bits(a.MlRicino), Bits(c.ricino));
-        EXPECT_EQ(Bits(a.MlSintetico), Bits(c.sintetico));
+        const MixAmounts a = exact(capturedInputs(c.in), static_cast<float>(c.in.q));
+        SCOPED_TRACE(describe(c.in));
+        EXPECT_EQ(bits(a.mlAlcohol), bits(c.alcohol));
+        EXPECT_EQ(bits(a.mlNitromethane), bits(c.nitro));
+        EXPECT_EQ(bits(a.mlSolute), bits(c.solute));
+        EXPECT_EQ(bits(a.mlCastor), bits(c.castor));
+        EXPECT_EQ(bits(a.mlSynthetic), bits(c.synthetic));
     }
     // Example 3's nitromethane: the float nearest to 209.55, not the one a float 0.01 gives.
-    const TMixAmounts precision = Exact(Captured({6985, 1, 9, 2, 3}), 6985.0f);
-    EXPECT_EQ(Bits(precision.MlNitrometano), Bits(209.5500030517578f));
-    EXPECT_EQ(OneDecimal(precision.MlAlcool), "6067.8");
-    EXPECT_EQ(OneDecimal(precision.MlRicino), " 579.0");
-    EXPECT_EQ(OneDecimal(precision.MlSintetico), " 128.7");
-    EXPECT_EQ(OneDecimal(Exact(Captured({9999, 15, 0, 0, 0}), 9999.0f).MlAlcool), "11763.5");
+    const MixAmounts precision = exact(capturedInputs({6985, 1, 9, 2, 3}), 6985.0f);
+    EXPECT_EQ(bits(precision.mlNitromethane), bits(209.5500030517578f));
+    EXPECT_EQ(oneDecimal(precision.mlAlcohol), "6067.8");
+    EXPECT_EQ(oneDecimal(precision.mlCastor), " 579.0");
+    EXPECT_EQ(oneDecimal(precision.mlSynthetic), " 128.7");
+    EXPECT_EQ(oneDecimal(exact(capturedInputs({9999, 15, 0, 0, 0}), 9999.0f).mlAlcohol), "11763.5");
 
     // Ties between neighbouring floats go to the even one; a hair past a tie does not.
     const Fix halfUlpAtOne = kOne >> 24;
@@ -256,7 +255,7 @@ TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
         {((Fix{1} << 25) + 6) * kOne, 2, 16777220.0f}, // 2^24 + 3
     };
     for (const Tie& t : ties)
-        EXPECT_EQ(Bits(RoundToFloat(t.num, t.den)), Bits(t.nearest)) << t.nearest;
+        EXPECT_EQ(bits(roundToFloat(t.num, t.den)), bits(t.nearest)) << t.nearest;
 }
 
 TEST(RoundingSweep, ReferenceFormatsTenthsTiesToEven) {
@@ -269,36 +268,36 @@ TEST(RoundingSweep, ReferenceFormatsTenthsTiesToEven) {
         {0.25f, "   0.2"},
     };
     for (const auto& [amount, text] : cases)
-        EXPECT_EQ(OneDecimal(amount), text) << amount;
+        EXPECT_EQ(oneDecimal(amount), text) << amount;
 }
 
 TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
-    const std::vector<Input> sample = Sample();
+    const std::vector<Input> sample = makeSample();
     std::mt19937 rng(7u);
     Mismatches amounts, lines;
-    FakeMixFields fields;
+    MemoryMixFields fields;
     TextPage page;
-    const TMixOptions options;
+    const MixOptions options;
     for (const Input& in : sample) {
-        const TMixInputs captured = Captured(in);
-        const TMixAmounts want = Exact(captured, static_cast<float>(in.q));
+        const MixInputs captured = capturedInputs(in);
+        const MixAmounts want = exact(captured, static_cast<float>(in.q));
         const bool split = in.r + in.s != 0;
-        const TMixAmounts got = ComputeAmounts(captured, static_cast<float>(in.q));
-        if (!SameAmounts(got, want, split))
-            amounts.Add(Describe(in) + ": got " + Show(got) + "; exact " + Show(want));
+        const MixAmounts got = computeAmounts(captured, static_cast<float>(in.q));
+        if (!sameAmounts(got, want, split))
+            amounts.add(describe(in) + ": got " + show(got) + "; exact " + show(want));
 
-        fields.Set(QuantityText(in.q, rng), in.o, in.r, in.s, in.n);
-        TMixInputs inputs;
-        Calculate(fields, page, options, inputs);
-        std::vector<std::string> expected{OneDecimal(want.MlAlcool) + " ml di Alcool"};
+        fields.set(quantityText(in.q, rng), in.o, in.r, in.s, in.n);
+        MixInputs inputs;
+        calculate(fields, page, options, inputs);
+        std::vector<std::string> expected{oneDecimal(want.mlAlcohol) + " ml di Alcool"};
         if (in.r != 0)
-            expected.push_back(OneDecimal(want.MlRicino) + " ml di Olio di Ricino");
+            expected.push_back(oneDecimal(want.mlCastor) + " ml di Olio di Ricino");
         if (in.s != 0)
-            expected.push_back(OneDecimal(want.MlSintetico) + " ml di Olio Sintetico");
+            expected.push_back(oneDecimal(want.mlSynthetic) + " ml di Olio Sintetico");
         if (in.n != 0)
-            expected.push_back(OneDecimal(want.MlNitrometano) + " ml di Nitrometano");
+            expected.push_back(oneDecimal(want.mlNitromethane) + " ml di Nitrometano");
         // The amount lines sit between the empty line that opens them and the closing one.
-        const auto& all = page.Lines();
+        const auto& all = page.lines();
         bool same = all.size() >= expected.size() + 2 && all.back().text.empty() &&
                     all[all.size() - expected.size() - 2].text.empty();
         for (std::size_t i = 0; same && i < expected.size(); ++i) {
@@ -308,10 +307,10 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
         }
         if (!same) {
             std::string report =
-                Describe(in) + ": page\n" + page.Text() + "expected amount lines\n";
+                describe(in) + ": page\n" + page.text() + "expected amount lines\n";
             for (const std::string& line : expected)
                 report += line + '\n';
-            lines.Add(report);
+            lines.add(report);
         }
     }
     EXPECT_EQ(amounts.count, 0u) << "of " << sample.size() << ", first:\n" << amounts.first;
@@ -319,62 +318,62 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
 }
 
 // Plausible slips in the evaluation; the sample must catch each of them.
-TMixAmounts AllSingle(const TMixInputs& in, float q) {
-    const float R = in.Ricino, S = in.Sintetico, N = in.Nitrometano, O = in.Olio;
-    TMixAmounts a;
-    a.MlAlcool = ((100.0f - ((R + S) + N)) * q) / (100.0f - O);
-    a.MlNitrometano = (N * q) * 0.01f;
-    a.MlSoluto = (q - a.MlNitrometano) - a.MlAlcool;
+MixAmounts allSingle(const MixInputs& in, float q) {
+    const float R = in.castor, S = in.synthetic, N = in.nitromethane, O = in.alcoholOil;
+    MixAmounts a;
+    a.mlAlcohol = ((100.0f - ((R + S) + N)) * q) / (100.0f - O);
+    a.mlNitromethane = (N * q) * 0.01f;
+    a.mlSolute = (q - a.mlNitromethane) - a.mlAlcohol;
     if (R + S != 0.0f) {
-        a.MlRicino = (R * a.MlSoluto) / (R + S);
-        a.MlSintetico = (S * a.MlSoluto) / (R + S);
+        a.mlCastor = (R * a.mlSolute) / (R + S);
+        a.mlSynthetic = (S * a.mlSolute) / (R + S);
     }
     return a;
 }
 
 // Double throughout, but the hundredth taken as a single-precision 0.01.
-TMixAmounts SingleHundredth(const TMixInputs& in, float q) {
-    const double R = in.Ricino, S = in.Sintetico, N = in.Nitrometano, O = in.Olio, Q = q;
-    TMixAmounts a;
-    a.MlAlcool = static_cast<float>((100.0 - ((R + S) + N)) * Q / (100.0 - O));
-    a.MlNitrometano = static_cast<float>(N * Q * static_cast<double>(0.01f));
-    a.MlSoluto = static_cast<float>((Q - a.MlNitrometano) - a.MlAlcool);
+MixAmounts singleHundredth(const MixInputs& in, float q) {
+    const double R = in.castor, S = in.synthetic, N = in.nitromethane, O = in.alcoholOil, Q = q;
+    MixAmounts a;
+    a.mlAlcohol = static_cast<float>((100.0 - ((R + S) + N)) * Q / (100.0 - O));
+    a.mlNitromethane = static_cast<float>(N * Q * static_cast<double>(0.01f));
+    a.mlSolute = static_cast<float>((Q - a.mlNitromethane) - a.mlAlcohol);
     if (R + S != 0.0) {
-        a.MlRicino = static_cast<float>(R * a.MlSoluto / (R + S));
-        a.MlSintetico = static_cast<float>(S * a.MlSoluto / (R + S));
+        a.mlCastor = static_cast<float>(R * a.mlSolute / (R + S));
+        a.mlSynthetic = static_cast<float>(S * a.mlSolute / (R + S));
     }
     return a;
 }
 
 // The solute from the unrounded alcohol and nitromethane, split unrounded.
-TMixAmounts UnroundedIntermediates(const TMixInputs& in, float q) {
-    const double R = in.Ricino, S = in.Sintetico, N = in.Nitrometano, O = in.Olio, Q = q;
-    const double alcool = (100.0 - ((R + S) + N)) * Q / (100.0 - O), nitro = N * Q / 100.0;
-    const double soluto = (Q - nitro) - alcool;
-    TMixAmounts a;
-    a.MlAlcool = static_cast<float>(alcool);
-    a.MlNitrometano = static_cast<float>(nitro);
-    a.MlSoluto = static_cast<float>(soluto);
+MixAmounts unroundedIntermediates(const MixInputs& in, float q) {
+    const double R = in.castor, S = in.synthetic, N = in.nitromethane, O = in.alcoholOil, Q = q;
+    const double alcohol = (100.0 - ((R + S) + N)) * Q / (100.0 - O), nitro = N * Q / 100.0;
+    const double solute = (Q - nitro) - alcohol;
+    MixAmounts a;
+    a.mlAlcohol = static_cast<float>(alcohol);
+    a.mlNitromethane = static_cast<float>(nitro);
+    a.mlSolute = static_cast<float>(solute);
     if (R + S != 0.0) {
-        a.MlRicino = static_cast<float>(R * soluto / (R + S));
-        a.MlSintetico = static_cast<float>(S * soluto / (R + S));
+        a.mlCastor = static_cast<float>(R * solute / (R + S));
+        a.mlSynthetic = static_cast<float>(S * solute / (R + S));
     }
     return a;
 }
 
 TEST(RoundingSweep, SampleCatchesCommonEvaluationSlips) {
-    const std::vector<Input> sample = Sample();
-    const std::pair<const char*, std::function<TMixAmounts(const TMixInputs&, float)>> slips[] = {
-        {"all in single precision", AllSingle},
-        {"nitromethane times a single-precision 0.01", SingleHundredth},
-        {"solute and split from unrounded amounts", UnroundedIntermediates},
+    const std::vector<Input> sample = makeSample();
+    const std::pair<const char*, std::function<MixAmounts(const MixInputs&, float)>> slips[] = {
+        {"all in single precision", allSingle},
+        {"nitromethane times a single-precision 0.01", singleHundredth},
+        {"solute and split from unrounded amounts", unroundedIntermediates},
     };
     for (const auto& [name, evaluate] : slips) {
         std::size_t caught = 0;
         for (const Input& in : sample) {
-            const TMixInputs captured = Captured(in);
+            const MixInputs captured = capturedInputs(in);
             const float q = static_cast<float>(in.q);
-            if (!SameAmounts(evaluate(captured, q), Exact(captured, q), in.r + in.s != 0))
+            if (!sameAmounts(evaluate(captured, q), exact(captured, q), in.r + in.s != 0))
                 ++caught;
         }
         EXPECT_GT(caught, 0u) << name;

@@ -1,7 +1,7 @@
 #include "ErrorBox.h"
+#include "Application.h"
 #include "EventGuard.h"
 #include "Exceptions.h"
-#include "TApplication.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,38 +13,38 @@ using namespace velimora;
 
 namespace {
 
-// Handlers of an imaginary window, connected through Guard().
+// Handlers of an imaginary window, connected through guard().
 class Handlers : public QObject {
     Q_OBJECT
 
 public:
-    int FailCalls = 0;
-    int LastValue = 0;
+    int failCalls = 0;
+    int lastValue = 0;
 
     void ButtonClick() {
-        ++FailCalls;
-        throw EConvertError("'    ' is not a valid integer value");
+        ++failCalls;
+        throw ConvertError("'    ' is not a valid integer value");
     }
 
     void SpinChange(int value) {
         if (value < 0)
             throw 42;
-        LastValue = value;
+        lastValue = value;
     }
 };
 
-// A window whose event override throws: only TApplication::notify stands between it and Qt.
+// A window whose event override throws: only Application::notify stands between it and Qt.
 class ThrowingWidget : public QWidget {
 public:
-    int Presses = 0;
-    int Keys = 0;
+    int presses = 0;
+    int keys = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override {
-        ++Presses;
-        throw EOutOfResources("Out of system resources");
+        ++presses;
+        throw OutOfResources("Out of system resources");
     }
-    void keyPressEvent(QKeyEvent*) override { ++Keys; }
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
 } // namespace
@@ -65,16 +65,16 @@ private slots:
     void startupErrorShowsBoxAndExitsWithZero();
 
 private:
-    QStringList FShown;
+    QStringList m_shown;
 };
 
 void ErrorBoxTest::init() {
-    SetErrorBoxPresenter([this](const QString& text) { FShown << text; });
+    setErrorBoxPresenter([this](const QString& text) { m_shown << text; });
 }
 
 void ErrorBoxTest::cleanup() {
-    SetErrorBoxPresenter({});
-    FShown.clear();
+    setErrorBoxPresenter({});
+    m_shown.clear();
 }
 
 void ErrorBoxTest::textGainsPeriodAfterDot_data() {
@@ -105,11 +105,11 @@ void ErrorBoxTest::textGainsPeriodAfterDot_data() {
 void ErrorBoxTest::textGainsPeriodAfterDot() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
+    QCOMPARE(errorBoxText(message), shown);
 }
 
 void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
-    SetErrorBoxPresenter({});
+    setErrorBoxPresenter({});
     QGuiApplication::setApplicationDisplayName("Velimora");
     QWidget window;
     window.show();
@@ -144,7 +144,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
             modal->close();
     });
 
-    ShowErrorBox("There is no default printer currently selected");
+    showErrorBox("There is no default printer currently selected");
 
     QCOMPARE(title, QString("Velimora"));
     QCOMPARE(text, QString("There is no default printer currently selected."));
@@ -160,19 +160,19 @@ void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking() {
     QPushButton button;
     QSpinBox spin;
     spin.setRange(-5, 5);
-    connect(&button, &QPushButton::clicked, &handlers, Guard(&handlers, &Handlers::ButtonClick));
-    connect(&spin, &QSpinBox::valueChanged, &handlers, Guard(&handlers, &Handlers::SpinChange));
+    connect(&button, &QPushButton::clicked, &handlers, guard(&handlers, &Handlers::ButtonClick));
+    connect(&spin, &QSpinBox::valueChanged, &handlers, guard(&handlers, &Handlers::SpinChange));
 
     button.click();
     button.click();
-    QCOMPARE(handlers.FailCalls, 2);
+    QCOMPARE(handlers.failCalls, 2);
 
     spin.setValue(-1);
     spin.setValue(3);
-    QCOMPARE(handlers.LastValue, 3);
+    QCOMPARE(handlers.lastValue, 3);
 
-    QCOMPARE(FShown, QStringList({"'    ' is not a valid integer value.",
-                                  "'    ' is not a valid integer value.", "Unexpected error."}));
+    QCOMPARE(m_shown, QStringList({"'    ' is not a valid integer value.",
+                                   "'    ' is not a valid integer value.", "Unexpected error."}));
 }
 
 void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify() {
@@ -181,28 +181,28 @@ void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify() {
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
 
     QTest::mouseClick(&widget, Qt::LeftButton);
-    QCOMPARE(FShown, QStringList{"Out of system resources."});
+    QCOMPARE(m_shown, QStringList{"Out of system resources."});
 
     // The application goes on: the next events are delivered as usual.
     QTest::keyClick(&widget, Qt::Key_A);
     QTest::mouseClick(&widget, Qt::LeftButton);
-    QCOMPARE(widget.Keys, 1);
-    QCOMPARE(widget.Presses, 2);
-    QCOMPARE(FShown.size(), 2);
+    QCOMPARE(widget.keys, 1);
+    QCOMPARE(widget.presses, 2);
+    QCOMPARE(m_shown.size(), 2);
 }
 
 void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero() {
-    QCOMPARE(
-        GuardedStartup([]() -> int { throw EConvertError("Unable to write to VELIMORA.INI"); }), 0);
-    QCOMPARE(FShown, QStringList{"Unable to write to VELIMORA.INI."});
+    QCOMPARE(guardedStartup([]() -> int { throw ConvertError("Unable to write to VELIMORA.INI"); }),
+             0);
+    QCOMPARE(m_shown, QStringList{"Unable to write to VELIMORA.INI."});
 
-    QCOMPARE(GuardedStartup([] { return 7; }), 7);
-    QCOMPARE(GuardedStartup([] {}), 0);
-    QCOMPARE(FShown.size(), 1);
+    QCOMPARE(guardedStartup([] { return 7; }), 7);
+    QCOMPARE(guardedStartup([] {}), 0);
+    QCOMPARE(m_shown.size(), 1);
 }
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     ErrorBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -18,29 +18,29 @@ namespace {
 // A window laid out like the main window's input panel: a panel with a hint,
 // fields with hints of their own, a label without one.
 struct HintedWindow {
-    QWidget Window;
-    QWidget* Panel = new QWidget(&Window);
-    QWidget* OwnHint = new QWidget(Panel);
-    QWidget* NoHint = new QWidget(Panel);
-    QWidget* NestedNoHint = new QWidget(NoHint);
-    QWidget* TwoPartHint = new QWidget(Panel);
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    QWidget* ownHint = new QWidget(panel);
+    QWidget* noHint = new QWidget(panel);
+    QWidget* nestedNoHint = new QWidget(noHint);
+    QWidget* twoPartHint = new QWidget(panel);
 
     HintedWindow() {
-        Window.resize(400, 300);
-        Panel->setGeometry(0, 0, 200, 300);
-        OwnHint->setGeometry(10, 10, 50, 20);
-        NoHint->setGeometry(10, 50, 100, 60);
-        NestedNoHint->setGeometry(10, 10, 50, 20);
-        TwoPartHint->setGeometry(10, 150, 50, 20);
-        Panel->setToolTip("Pannello");
-        OwnHint->setToolTip("% Soluto Olio Ricino");
-        TwoPartHint->setToolTip("Breve|Lunga spiegazione");
+        window.resize(400, 300);
+        panel->setGeometry(0, 0, 200, 300);
+        ownHint->setGeometry(10, 10, 50, 20);
+        noHint->setGeometry(10, 50, 100, 60);
+        nestedNoHint->setGeometry(10, 10, 50, 20);
+        twoPartHint->setGeometry(10, 150, 50, 20);
+        panel->setToolTip("Pannello");
+        ownHint->setToolTip("% Soluto Olio Ricino");
+        twoPartHint->setToolTip("Breve|Lunga spiegazione");
     }
 };
 
 // Moves the pointer onto the middle of a widget, with the enter and leave events a user's move
 // gives.
-void MoveOnto(QWidget* widget) {
+void moveOnto(QWidget* widget) {
     QTest::mouseMove(widget, widget->rect().center());
 }
 
@@ -65,17 +65,17 @@ private slots:
 
 void HintLineTest::hintComesFromNearestWidgetWithOne() {
     HintedWindow w;
-    QCOMPARE(HintOf(w.OwnHint), QString("% Soluto Olio Ricino"));
-    QCOMPARE(HintOf(w.NoHint), QString("Pannello"));
-    QCOMPARE(HintOf(w.NestedNoHint), QString("Pannello"));
-    QCOMPARE(HintOf(&w.Window), QString());
-    QCOMPARE(HintOf(nullptr), QString());
+    QCOMPARE(hintOf(w.ownHint), QString("% Soluto Olio Ricino"));
+    QCOMPARE(hintOf(w.noHint), QString("Pannello"));
+    QCOMPARE(hintOf(w.nestedNoHint), QString("Pannello"));
+    QCOMPARE(hintOf(&w.window), QString());
+    QCOMPARE(hintOf(nullptr), QString());
 
     // Another window does not inherit from the window that owns it.
-    w.Window.setToolTip("Finestra principale");
-    QWidget dialog(w.Panel, Qt::Dialog);
-    QCOMPARE(HintOf(&dialog), QString());
-    QCOMPARE(HintOf(w.NoHint), QString("Pannello"));
+    w.window.setToolTip("Finestra principale");
+    QWidget dialog(w.panel, Qt::Dialog);
+    QCOMPARE(hintOf(&dialog), QString());
+    QCOMPARE(hintOf(w.noHint), QString("Pannello"));
 }
 
 void HintLineTest::longPartFollowsFirstBar_data() {
@@ -96,46 +96,46 @@ void HintLineTest::longPartFollowsFirstBar_data() {
 void HintLineTest::longPartFollowsFirstBar() {
     QFETCH(QString, hint);
     QFETCH(QString, longPart);
-    QCOMPARE(LongHint(hint), longPart);
+    QCOMPARE(longHint(hint), longPart);
 }
 
 void HintLineTest::changeSignalOnlyOnChange() {
-    THintLine hints;
-    QSignalSpy spy(&hints, &THintLine::HintChanged);
-    hints.SetHint("Stampa la lista");
-    hints.SetHint("Stampa la lista");
-    hints.SetHint("");
-    hints.SetHint("");
+    HintLine hints;
+    QSignalSpy spy(&hints, &HintLine::hintChanged);
+    hints.setHint("Stampa la lista");
+    hints.setHint("Stampa la lista");
+    hints.setHint("");
+    hints.setHint("");
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy.at(0).at(0).toString(), QString("Stampa la lista"));
     QCOMPARE(spy.at(1).at(0).toString(), QString());
-    QCOMPARE(hints.Hint(), QString());
+    QCOMPARE(hints.hint(), QString());
 }
 
 void HintLineTest::followsMouseOverWidgets() {
     HintedWindow w;
-    w.Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.Window));
-    THintLine hints;
-    QSignalSpy spy(&hints, &THintLine::HintChanged);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    HintLine hints;
+    QSignalSpy spy(&hints, &HintLine::hintChanged);
 
     // Entering window, panel and field at once says only the field's hint.
-    MoveOnto(w.OwnHint);
-    QTRY_COMPARE(hints.Hint(), QString("% Soluto Olio Ricino"));
-    QTest::mouseMove(w.OwnHint, QPoint(2, 2));
+    moveOnto(w.ownHint);
+    QTRY_COMPARE(hints.hint(), QString("% Soluto Olio Ricino"));
+    QTest::mouseMove(w.ownHint, QPoint(2, 2));
     QTest::qWait(20);
     QCOMPARE(spy.size(), 1);
 
-    MoveOnto(w.NestedNoHint);
-    QTRY_COMPARE(hints.Hint(), QString("Pannello"));
-    MoveOnto(w.TwoPartHint);
-    QTRY_COMPARE(hints.Hint(), QString("Lunga spiegazione"));
+    moveOnto(w.nestedNoHint);
+    QTRY_COMPARE(hints.hint(), QString("Pannello"));
+    moveOnto(w.twoPartHint);
+    QTRY_COMPARE(hints.hint(), QString("Lunga spiegazione"));
 
     // Back onto the panel itself: only leave events tell.
-    QTest::mouseMove(w.Panel, QPoint(150, 250));
-    QTRY_COMPARE(hints.Hint(), QString("Pannello"));
-    QTest::mouseMove(&w.Window, QPoint(300, 150));
-    QTRY_COMPARE(hints.Hint(), QString());
+    QTest::mouseMove(w.panel, QPoint(150, 250));
+    QTRY_COMPARE(hints.hint(), QString("Pannello"));
+    QTest::mouseMove(&w.window, QPoint(300, 150));
+    QTRY_COMPARE(hints.hint(), QString());
     QCOMPARE(spy.size(), 5);
 }
 
@@ -153,95 +153,95 @@ void HintLineTest::menuTitleAndItemHintsThenClosingEmpties() {
     QAction* deep = more->addAction("Profondo");
     deep->setStatusTip("Voce annidata");
 
-    THintLine hints;
-    hints.WatchMenuBar(&bar);
+    HintLine hints;
+    hints.watchMenuBar(&bar);
 
     emit bar.hovered(file->menuAction());
-    QCOMPARE(hints.Hint(), QString("Prepara una miscela"));
+    QCOMPARE(hints.hint(), QString("Prepara una miscela"));
     emit file->hovered(esci);
-    QCOMPARE(hints.Hint(), QString("Esci da Velimora"));
+    QCOMPARE(hints.hint(), QString("Esci da Velimora"));
     emit file->aboutToHide();
-    QCOMPARE(hints.Hint(), QString());
+    QCOMPARE(hints.hint(), QString());
 
     emit bar.hovered(opzioni->menuAction());
-    QCOMPARE(hints.Hint(), QString());
+    QCOMPARE(hints.hint(), QString());
     emit more->hovered(deep);
-    QCOMPARE(hints.Hint(), QString("Voce annidata"));
+    QCOMPARE(hints.hint(), QString("Voce annidata"));
     // A submenu closing leaves its parent open: the hint stays until the item changes.
     emit more->aboutToHide();
-    QCOMPARE(hints.Hint(), QString("Voce annidata"));
+    QCOMPARE(hints.hint(), QString("Voce annidata"));
     emit opzioni->hovered(settings);
-    QCOMPARE(hints.Hint(), QString());
+    QCOMPARE(hints.hint(), QString());
 }
 
 void HintLineTest::openMenuKeepsItsHintAgainstTheMouse() {
     HintedWindow w;
-    QMenuBar* bar = new QMenuBar(&w.Window);
+    QMenuBar* bar = new QMenuBar(&w.window);
     bar->setGeometry(220, 0, 180, 25); // clear of the panel
     QMenu* file = bar->addMenu("&File");
     file->menuAction()->setStatusTip("Prepara una miscela");
     QAction* esci = file->addAction("Esci");
     esci->setStatusTip("Esci da Velimora");
-    w.Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.Window));
-    THintLine hints;
-    hints.WatchMenuBar(bar);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    HintLine hints;
+    hints.watchMenuBar(bar);
 
     // The pointer on a title shows the title's hint, on the bar beside the titles none.
     QTest::mouseMove(bar, bar->actionGeometry(file->menuAction()).center());
     QTest::qWait(20);
-    QCOMPARE(hints.Hint(), QString("Prepara una miscela"));
+    QCOMPARE(hints.hint(), QString("Prepara una miscela"));
     QTest::mouseMove(bar, QPoint(bar->width() - 5, 5));
-    QTRY_COMPARE(hints.Hint(), QString());
+    QTRY_COMPARE(hints.hint(), QString());
 
-    file->popup(w.Window.mapToGlobal(QPoint(250, 10)));
+    file->popup(w.window.mapToGlobal(QPoint(250, 10)));
     QTRY_COMPARE(QApplication::activePopupWidget(), file);
     emit file->hovered(esci);
-    MoveOnto(w.OwnHint);
+    moveOnto(w.ownHint);
     QTest::qWait(20);
-    QCOMPARE(hints.Hint(), QString("Esci da Velimora"));
+    QCOMPARE(hints.hint(), QString("Esci da Velimora"));
 
     file->close();
-    QCOMPARE(hints.Hint(), QString());
-    QTest::mouseMove(w.OwnHint, QPoint(3, 3));
-    QTRY_COMPARE(hints.Hint(), QString("% Soluto Olio Ricino"));
+    QCOMPARE(hints.hint(), QString());
+    QTest::mouseMove(w.ownHint, QPoint(3, 3));
+    QTRY_COMPARE(hints.hint(), QString("% Soluto Olio Ricino"));
 }
 
 void HintLineTest::messageBoxHoldsTheHintStill() {
     HintedWindow w;
-    w.Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.Window));
-    THintLine hints;
-    MoveOnto(w.OwnHint);
-    QTRY_COMPARE(hints.Hint(), QString("% Soluto Olio Ricino"));
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    HintLine hints;
+    moveOnto(w.ownHint);
+    QTRY_COMPARE(hints.hint(), QString("% Soluto Olio Ricino"));
 
     QMessageBox box(QMessageBox::Critical, "Velimora", "Unable to write to VELIMORA.INI.");
     box.setWindowModality(Qt::ApplicationModal);
-    box.move(w.Window.geometry().topRight() + QPoint(50, 0));
+    box.move(w.window.geometry().topRight() + QPoint(50, 0));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseMove(&box, box.rect().center());
     QTest::qWait(20);
-    QCOMPARE(hints.Hint(), QString("% Soluto Olio Ricino"));
+    QCOMPARE(hints.hint(), QString("% Soluto Olio Ricino"));
 }
 
 void HintLineTest::toolTipsWakeAfterHalfSecondAndLastTwoAndAHalf() {
-    InstallToolTipTiming(*qApp);
+    installToolTipTiming(*qApp);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 
     HintedWindow w;
-    QLabel* ownDuration = new QLabel("x", &w.Window);
+    QLabel* ownDuration = new QLabel("x", &w.window);
     ownDuration->setToolTip("Ha la sua durata");
     ownDuration->setToolTipDuration(1000);
-    w.Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.Window));
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
 
     // The field without a hint passes the request on to the panel, which shows its own.
-    for (QWidget* target : {w.NoHint, static_cast<QWidget*>(ownDuration)}) {
+    for (QWidget* target : {w.noHint, static_cast<QWidget*>(ownDuration)}) {
         QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(target, &help);
     }
-    QCOMPARE(w.Panel->toolTipDuration(), 2500);
+    QCOMPARE(w.panel->toolTipDuration(), 2500);
     QCOMPARE(ownDuration->toolTipDuration(), 1000);
 }
 

@@ -9,20 +9,20 @@ class MailLinkTest : public QObject {
     Q_OBJECT
 
 public slots:
-    void Open(const QUrl& url) { FOpened << url; }
+    void Open(const QUrl& url) { m_opened << url; }
 
 private slots:
     void init() { QDesktopServices::setUrlHandler("mailto", this, "Open"); }
     void cleanup() {
         QDesktopServices::unsetUrlHandler("mailto");
-        FOpened.clear();
+        m_opened.clear();
     }
 
     void opensExactlyTheMailtoLink_data();
     void opensExactlyTheMailtoLink();
 
 private:
-    QList<QUrl> FOpened;
+    QList<QUrl> m_opened;
 };
 
 void MailLinkTest::opensExactlyTheMailtoLink_data() {
@@ -39,11 +39,11 @@ void MailLinkTest::opensExactlyTheMailtoLink_data() {
 void MailLinkTest::opensExactlyTheMailtoLink() {
     QFETCH(QString, address);
     QFETCH(QString, link);
-    OpenMailLink(address);
-    QCOMPARE(FOpened.size(), 1);
-    QCOMPARE(FOpened.first().toString(QUrl::FullyEncoded), link);
-    QVERIFY(!FOpened.first().hasQuery());
-    QVERIFY(!FOpened.first().hasFragment());
+    openMailLink(address);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().toString(QUrl::FullyEncoded), link);
+    QVERIFY(!m_opened.first().hasQuery());
+    QVERIFY(!m_opened.first().hasFragment());
 }
 
 QTEST_MAIN(MailLinkTest)

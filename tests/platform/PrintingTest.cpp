@@ -1,6 +1,6 @@
 #include "Printing.h"
+#include "PageView.h"
 #include "SampleReport.h"
-#include "TRichEdit.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -22,14 +22,14 @@
 #include <optional>
 
 using namespace velimora;
-using velimora::testing::WriteSampleReport;
+using velimora::testing::writeSampleReport;
 
 namespace {
 
 constexpr char kNeedsPoppler[] =
     "poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm) is needed to read the printed PDF";
 
-bool HavePoppler() {
+bool havePoppler() {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
            !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
            !QStandardPaths::findExecutable("pdffonts").isEmpty() &&
@@ -37,7 +37,7 @@ bool HavePoppler() {
 }
 
 // The program's standard output; nothing when it fails.
-std::optional<QString> Run(const QString& program, const QStringList& arguments) {
+std::optional<QString> run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
@@ -47,13 +47,13 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments)
 }
 
 // Pages are separated by form feeds.
-QString PdfText(const QString& pdf) {
-    return Run("pdftotext", {pdf, "-"}).value_or(QString());
+QString pdfText(const QString& pdf) {
+    return run("pdftotext", {pdf, "-"}).value_or(QString());
 }
 
-QString PdfInfo(const QString& pdf, const QString& field) {
+QString pdfInfo(const QString& pdf, const QString& field) {
     const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
-    return line.match(Run("pdfinfo", {pdf}).value_or(QString())).captured(1).trimmed();
+    return line.match(run("pdfinfo", {pdf}).value_or(QString())).captured(1).trimmed();
 }
 
 struct WordBox {
@@ -61,12 +61,12 @@ struct WordBox {
     QRectF box;
 };
 
-std::vector<WordBox> PdfWords(const QString& pdf) {
+std::vector<WordBox> pdfWords(const QString& pdf) {
     const QRegularExpression wordTag(
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
     std::vector<WordBox> words;
     for (const QRegularExpressionMatch& m :
-         wordTag.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"}).value_or(QString()))) {
+         wordTag.globalMatch(run("pdftotext", {"-bbox", pdf, "-"}).value_or(QString()))) {
         const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
         words.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
@@ -74,22 +74,22 @@ std::vector<WordBox> PdfWords(const QString& pdf) {
     return words;
 }
 
-std::optional<WordBox> FindWord(const std::vector<WordBox>& words, const QString& word) {
+std::optional<WordBox> findWord(const std::vector<WordBox>& words, const QString& word) {
     for (const WordBox& w : words)
         if (w.word == word)
             return w;
     return std::nullopt;
 }
 
-void PrintToPdf(const QTextDocument& document, const QString& pdf) {
+void printToPdf(const QTextDocument& document, const QString& pdf) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    PrintDocument(document, printer);
+    printDocument(document, printer);
 }
 
 // A default printer that writes into a PDF file, as the tests' stand-in for the system's.
-ApplicationPrinter::DefaultPrinterSetup PdfDefault(const QString& pdf, int* calls) {
+ApplicationPrinter::DefaultPrinterSetup pdfDefault(const QString& pdf, int* calls) {
     return [pdf, calls](QPrinter& printer) {
         ++*calls;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -116,27 +116,27 @@ private slots:
 };
 
 void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
-    if (!HavePoppler())
+    if (!havePoppler())
         QSKIP(kNeedsPoppler);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
-    TRichEdit page;
-    WriteSampleReport(page);
+    PageView page;
+    writeSampleReport(page);
 
-    PrintToPdf(page.Document(), pdf);
+    printToPdf(*page.document(), pdf);
 
-    const QString text = PdfText(pdf);
+    const QString text = pdfText(pdf);
     QVERIFY2(text.contains("Preparazione di ml 1000 di miscela al 15 % di olio"), qPrintable(text));
     QVERIFY(text.contains("10 % Olio di Ricino"));
     QVERIFY(text.contains("867.3 ml di Alcool (impuro) al 2 % di Olio già incluso"));
-    QCOMPARE(PdfInfo(pdf, "Pages"), QString("1"));
+    QCOMPARE(pdfInfo(pdf, "Pages"), QString("1"));
 
     // Point sizes hold at the printer's resolution: in the monospaced font every character is
     // 0.6 of the size wide, so "Preparazione" at 12 points spans 86.4 PDF points and "Ricino" at
     // 10 points 36.
-    const std::vector<WordBox> words = PdfWords(pdf);
-    const std::optional<WordBox> header = FindWord(words, "Preparazione");
-    const std::optional<WordBox> body = FindWord(words, "Ricino");
+    const std::vector<WordBox> words = pdfWords(pdf);
+    const std::optional<WordBox> header = findWord(words, "Preparazione");
+    const std::optional<WordBox> body = findWord(words, "Ricino");
     QVERIFY(header && body);
     QVERIFY2(qAbs(header->box.width() - 86.4) < 0.5,
              qPrintable(QString::number(header->box.width())));
@@ -145,12 +145,12 @@ void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
     QVERIFY2(qAbs(header->box.left()) < 0.5 && qAbs(header->box.top()) < 0.5,
              qPrintable(QString("%1,%2").arg(header->box.left()).arg(header->box.top())));
 
-    const QString fonts = Run("pdffonts", {pdf}).value_or(QString());
+    const QString fonts = run("pdffonts", {pdf}).value_or(QString());
     QVERIFY2(fonts.contains("LiberationMono-Bold") || fonts.contains("CourierNewPS-BoldMT"),
              qPrintable(fonts));
 
     // The text keeps its blue.
-    QVERIFY(Run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("sheet")}));
+    QVERIFY(run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("sheet")}));
     const QImage sheet(dir.filePath("sheet.png"));
     QVERIFY(!sheet.isNull());
     int blue = 0;
@@ -168,35 +168,35 @@ void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
 }
 
 void PrintingTest::emptyDocumentGivesOneBlankSheet() {
-    if (!HavePoppler())
+    if (!havePoppler())
         QSKIP(kNeedsPoppler);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("empty.pdf");
-    TRichEdit page;
-    WriteSampleReport(page);
-    page.Clear();
+    PageView page;
+    writeSampleReport(page);
+    page.clearPage();
 
-    PrintToPdf(page.Document(), pdf);
+    printToPdf(*page.document(), pdf);
 
-    QCOMPARE(PdfInfo(pdf, "Pages"), QString("1"));
-    QCOMPARE(PdfText(pdf).trimmed(), QString());
+    QCOMPARE(pdfInfo(pdf, "Pages"), QString("1"));
+    QCOMPARE(pdfText(pdf).trimmed(), QString());
 }
 
 void PrintingTest::longDocumentFlowsOntoNewSheets() {
-    if (!HavePoppler())
+    if (!havePoppler())
         QSKIP(kNeedsPoppler);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
     constexpr int kLines = 200;
-    TRichEdit page;
+    PageView page;
     for (int i = 1; i <= kLines; ++i)
-        page.AppendLine(QString("Riga %1").arg(i, 3, 10, QChar('0')).toStdString());
+        page.appendLine(QString("Riga %1").arg(i, 3, 10, QChar('0')).toStdString());
 
-    PrintToPdf(page.Document(), pdf);
+    printToPdf(*page.document(), pdf);
 
-    const QStringList sheets = PdfText(pdf).split('\f', Qt::SkipEmptyParts);
+    const QStringList sheets = pdfText(pdf).split('\f', Qt::SkipEmptyParts);
     QVERIFY2(sheets.size() >= 3, qPrintable(QString::number(sheets.size())));
-    QCOMPARE(PdfInfo(pdf, "Pages"), QString::number(sheets.size()));
+    QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(sheets.size()));
 
     // Every line once, in order: none lost or repeated where a sheet ends.
     const QRegularExpression rowNumber(R"(Riga (\d{3}))");
@@ -216,31 +216,31 @@ void PrintingTest::longDocumentFlowsOntoNewSheets() {
 
 void PrintingTest::jobThatCannotStartFails() {
     QTemporaryDir dir;
-    TRichEdit page;
-    page.AppendLine("report");
+    PageView page;
+    page.appendLine("report");
 
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY_THROWS_EXCEPTION(
-        EPrinter, PrintToPdf(page.Document(), dir.filePath("missing/folder/report.pdf")));
+        PrinterError, printToPdf(*page.document(), dir.filePath("missing/folder/report.pdf")));
 }
 
 void PrintingTest::noDefaultPrinterFailsWithoutDialog() {
     int dialogs = 0;
     ApplicationPrinter printer([](QPrinter&) { return false; },
                                [&dialogs](QPrinter&, QWidget*) { return ++dialogs, true; });
-    TRichEdit page;
-    WriteSampleReport(page);
+    PageView page;
+    writeSampleReport(page);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            printer.Print(page.Document(), &page);
+            printer.print(*page.document(), &page);
             QFAIL("printed without a printer");
-        } catch (const EPrinter& e) {
+        } catch (const PrinterError& e) {
             QCOMPARE(QString(e.what()), QString("There is no default printer currently selected"));
         }
     }
     QCOMPARE(dialogs, 0);
-    QVERIFY(!printer.HasChosenPrinter());
+    QVERIFY(!printer.hasChosenPrinter());
 }
 
 void PrintingTest::cancelledDialogPrintsNothing() {
@@ -248,23 +248,23 @@ void PrintingTest::cancelledDialogPrintsNothing() {
     const QString pdf = dir.filePath("cancelled.pdf");
     int lookups = 0;
     int dialogs = 0;
-    ApplicationPrinter printer(PdfDefault(pdf, &lookups),
+    ApplicationPrinter printer(pdfDefault(pdf, &lookups),
                                [&dialogs](QPrinter&, QWidget*) { return ++dialogs, false; });
-    TRichEdit page;
-    WriteSampleReport(page);
+    PageView page;
+    writeSampleReport(page);
 
-    QVERIFY(!printer.Print(page.Document(), &page));
-    QVERIFY(!printer.Print(page.Document(), &page));
+    QVERIFY(!printer.print(*page.document(), &page));
+    QVERIFY(!printer.print(*page.document(), &page));
 
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(dialogs, 2);
     // Nothing was chosen, so each attempt starts again from the system's default.
     QCOMPARE(lookups, 2);
-    QVERIFY(!printer.HasChosenPrinter());
+    QVERIFY(!printer.hasChosenPrinter());
 }
 
 void PrintingTest::confirmedPrinterIsKeptForTheRun() {
-    if (!HavePoppler())
+    if (!havePoppler())
         QSKIP(kNeedsPoppler);
     QTemporaryDir dir;
     const QString chosenPdf = dir.filePath("chosen.pdf");
@@ -286,18 +286,18 @@ void PrintingTest::confirmedPrinterIsKeptForTheRun() {
         }
         return true;
     };
-    ApplicationPrinter printer(PdfDefault(dir.filePath("default.pdf"), &lookups), dialog);
+    ApplicationPrinter printer(pdfDefault(dir.filePath("default.pdf"), &lookups), dialog);
 
-    TRichEdit page;
-    page.AppendLine("first report");
-    QVERIFY(printer.Print(page.Document(), &owner));
-    QVERIFY(printer.HasChosenPrinter());
-    QVERIFY(PdfText(chosenPdf).contains("first report"));
-    QCOMPARE(PdfInfo(chosenPdf, "Title"), QString("Velimora"));
+    PageView page;
+    page.appendLine("first report");
+    QVERIFY(printer.print(*page.document(), &owner));
+    QVERIFY(printer.hasChosenPrinter());
+    QVERIFY(pdfText(chosenPdf).contains("first report"));
+    QCOMPARE(pdfInfo(chosenPdf, "Title"), QString("Velimora"));
 
-    page.Clear();
-    page.AppendLine("second report");
-    QVERIFY(printer.Print(page.Document(), &owner));
+    page.clearPage();
+    page.appendLine("second report");
+    QVERIFY(printer.print(*page.document(), &owner));
 
     QCOMPARE(lookups, 1);
     QCOMPARE(shown.size(), 2);
@@ -305,9 +305,9 @@ void PrintingTest::confirmedPrinterIsKeptForTheRun() {
     // Collation starts off and then keeps what the user chose.
     QCOMPARE(collated, QList<bool>({false, true}));
     QVERIFY(!QFile::exists(dir.filePath("default.pdf")));
-    QVERIFY(PdfText(chosenPdf).contains("second report"));
+    QVERIFY(pdfText(chosenPdf).contains("second report"));
     const QRegularExpression size(R"(([\d.]+) x ([\d.]+) pts)");
-    const QRegularExpressionMatch sheet = size.match(PdfInfo(chosenPdf, "Page size"));
+    const QRegularExpressionMatch sheet = size.match(pdfInfo(chosenPdf, "Page size"));
     QVERIFY(sheet.hasMatch());
     QVERIFY2(sheet.captured(1).toDouble() > sheet.captured(2).toDouble(),
              "the chosen landscape sheet is kept");
@@ -342,7 +342,7 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
     });
     poll.start(10);
 
-    QVERIFY(!ApplicationPrinter::RunPrintDialog(printer, &owner));
+    QVERIFY(!ApplicationPrinter::runPrintDialog(printer, &owner));
 
     QVERIFY2(seen, "the print dialog was not shown modally");
     QCOMPARE(parent, &owner);
@@ -365,7 +365,7 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
         QSKIP("VELIMORA_CUPS_PDF_DIR is not set: start the PDF queue with scripts/cups-start.sh "
               "and set it "
               "to the folder that script prints to print through the real default queue");
-    if (!HavePoppler())
+    if (!havePoppler())
         QSKIP(kNeedsPoppler);
 
     if (QPrinterInfo::defaultPrinterName().isEmpty())
@@ -382,16 +382,16 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
 
     QString queue;
     ApplicationPrinter printer(
-        ApplicationPrinter::SetUpSystemDefault, [&queue](QPrinter& p, QWidget*) {
+        ApplicationPrinter::setUpSystemDefault, [&queue](QPrinter& p, QWidget*) {
             queue = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
             return true;
         });
     const QString marker = QString("Controllo %1").arg(QDateTime::currentMSecsSinceEpoch());
-    TRichEdit page;
-    WriteSampleReport(page);
-    page.AppendLine(marker.toStdString());
+    PageView page;
+    writeSampleReport(page);
+    page.appendLine(marker.toStdString());
 
-    QVERIFY(printer.Print(page.Document(), nullptr));
+    QVERIFY(printer.print(*page.document(), nullptr));
     QCOMPARE(queue, QPrinterInfo::defaultPrinterName());
 
     // cups-pdf writes the file a little after the job is queued; it may still be growing.
@@ -399,7 +399,7 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
         const QMap<QString, QDateTime> now = snapshot();
         for (auto it = now.cbegin(); it != now.cend(); ++it)
             if (before.value(it.key()) != it.value() &&
-                PdfText(QDir(outputDir).filePath(it.key())).contains(marker))
+                pdfText(QDir(outputDir).filePath(it.key())).contains(marker))
                 return true;
         return false;
     };

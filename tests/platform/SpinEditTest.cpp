@@ -1,4 +1,4 @@
-#include "TCSpinEdit.h"
+#include "SpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using velimora::TCSpinEdit;
+using velimora::SpinEdit;
 
 namespace {
 
@@ -19,12 +19,12 @@ enum class Step { Write, KeyUp, KeyDown, ButtonUp, ButtonDown, WheelUp, Leave };
 // A shown, active window holding the field and a second field to move the focus to.
 struct Field {
     Field(int minValue, int maxValue, const QString& text) {
-        spin = new TCSpinEdit(&window);
-        spin->setObjectName(QStringLiteral("CSERicino"));
+        spin = new SpinEdit(&window);
+        spin->setObjectName(QStringLiteral("castorEdit"));
         spin->setGeometry(8, 8, 48, 22);
-        spin->SetMinValue(minValue);
-        spin->SetMaxValue(maxValue);
-        spin->SetText(text);
+        spin->setMinValue(minValue);
+        spin->setMaxValue(maxValue);
+        spin->setText(text);
         other = new QLineEdit(&window);
         other->setGeometry(8, 40, 48, 22);
         window.resize(120, 80);
@@ -32,7 +32,7 @@ struct Field {
         window.activateWindow();
     }
     QWidget window;
-    TCSpinEdit* spin;
+    SpinEdit* spin;
     QLineEdit* other;
 };
 
@@ -83,11 +83,11 @@ void SpinEditTest::readRule() {
     QFETCH(QString, text);
     QFETCH(int, expectedChanges);
     Field field(minValue, maxValue, text);
-    QSignalSpy changes(field.spin, &TCSpinEdit::changed);
+    QSignalSpy changes(field.spin, &SpinEdit::changed);
 
-    QTEST(field.spin->Value(), "expectedValue");
+    QTEST(field.spin->value(), "expectedValue");
     QCOMPARE(changes.count(), qsizetype(expectedChanges));
-    QTEST(field.spin->Text(), "expectedText");
+    QTEST(field.spin->text(), "expectedText");
 }
 
 void SpinEditTest::stepsAndWrites_data() {
@@ -135,13 +135,13 @@ void SpinEditTest::stepsAndWrites() {
     Field field(minValue, maxValue, text);
     QVERIFY(QTest::qWaitForWindowActive(&field.window));
     field.spin->setFocus();
-    QVERIFY(field.spin->LineEdit()->hasFocus());
-    QSignalSpy changes(field.spin, &TCSpinEdit::changed);
+    QVERIFY(field.spin->lineEdit()->hasFocus());
+    QSignalSpy changes(field.spin, &SpinEdit::changed);
 
-    QLineEdit* edit = field.spin->LineEdit();
+    QLineEdit* edit = field.spin->lineEdit();
     switch (step) {
     case Step::Write:
-        field.spin->SetValue(written);
+        field.spin->setValue(written);
         break;
     case Step::KeyUp:
         QTest::keyClick(edit, Qt::Key_Up);
@@ -150,10 +150,10 @@ void SpinEditTest::stepsAndWrites() {
         QTest::keyClick(edit, Qt::Key_Down);
         break;
     case Step::ButtonUp:
-        QTest::mouseClick(field.spin->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(field.spin->upButton(), Qt::LeftButton);
         break;
     case Step::ButtonDown:
-        QTest::mouseClick(field.spin->DownButton(), Qt::LeftButton);
+        QTest::mouseClick(field.spin->downButton(), Qt::LeftButton);
         break;
     case Step::WheelUp: {
         const QPointF at(edit->rect().center());
@@ -168,7 +168,7 @@ void SpinEditTest::stepsAndWrites() {
         break;
     }
 
-    QTEST(field.spin->Text(), "expectedText");
+    QTEST(field.spin->text(), "expectedText");
     QCOMPARE(changes.count(), qsizetype(expectedChanges));
 }
 
@@ -190,55 +190,55 @@ void SpinEditTest::typedCharacters_data() {
 void SpinEditTest::typedCharacters() {
     QFETCH(QString, keys);
     Field field(0, 99, QString());
-    QSignalSpy changes(field.spin, &TCSpinEdit::changed);
+    QSignalSpy changes(field.spin, &SpinEdit::changed);
 
-    QTest::keyClicks(field.spin->LineEdit(), keys);
+    QTest::keyClicks(field.spin->lineEdit(), keys);
 
-    QTEST(field.spin->Text(), "expectedText");
-    QCOMPARE(changes.count(), field.spin->Text().size());
+    QTEST(field.spin->text(), "expectedText");
+    QCOMPARE(changes.count(), field.spin->text().size());
 }
 
 void SpinEditTest::pasteBringsAnyTextUntilRead() {
     Field field(0, 99, QStringLiteral("12"));
     QApplication::clipboard()->setText(QStringLiteral("abc"));
-    field.spin->SelectAll();
-    QSignalSpy changes(field.spin, &TCSpinEdit::changed);
+    field.spin->selectAll();
+    QSignalSpy changes(field.spin, &SpinEdit::changed);
 
-    QTest::keySequence(field.spin->LineEdit(), QKeySequence::Paste);
-    QCOMPARE(field.spin->Text(), QStringLiteral("abc"));
+    QTest::keySequence(field.spin->lineEdit(), QKeySequence::Paste);
+    QCOMPARE(field.spin->text(), QStringLiteral("abc"));
     QCOMPARE(changes.count(), 1);
 
-    QCOMPARE(field.spin->Value(), 0);
-    QCOMPARE(field.spin->Text(), QStringLiteral("0"));
+    QCOMPARE(field.spin->value(), 0);
+    QCOMPARE(field.spin->text(), QStringLiteral("0"));
     QCOMPARE(changes.count(), 2);
 }
 
 void SpinEditTest::selectAllLetsTheNextKeyReplace() {
     Field field(0, 99, QStringLiteral("42"));
-    field.spin->SelectAll();
-    QCOMPARE(field.spin->LineEdit()->selectedText(), QStringLiteral("42"));
+    field.spin->selectAll();
+    QCOMPARE(field.spin->lineEdit()->selectedText(), QStringLiteral("42"));
 
-    QTest::keyClick(field.spin->LineEdit(), Qt::Key_7);
-    QCOMPARE(field.spin->Text(), QStringLiteral("7"));
+    QTest::keyClick(field.spin->lineEdit(), Qt::Key_7);
+    QCOMPARE(field.spin->text(), QStringLiteral("7"));
 }
 
-// Handlers identify the field by the argument and by Name(); a write inside the handler
+// Handlers identify the field by the argument; a write inside the handler
 // (as the limits do) is reported, nested, before the outer change returns.
 void SpinEditTest::changedNamesItsSender() {
     Field field(0, 99, QStringLiteral("3"));
     QList<QString> seen;
     QObject context;
-    QObject::connect(field.spin, &TCSpinEdit::changed, &context, [&](TCSpinEdit* sender) {
-        seen << QString::fromStdString(sender->Name()) + '=' + sender->Text();
-        if (sender->Value() > 20)
-            sender->SetValue(20);
+    QObject::connect(field.spin, &SpinEdit::changed, &context, [&](SpinEdit* sender) {
+        seen << sender->objectName() + '=' + sender->text();
+        if (sender->value() > 20)
+            sender->setValue(20);
     });
 
-    QTest::keyClicks(field.spin->LineEdit(), "5");
+    QTest::keyClicks(field.spin->lineEdit(), "5");
 
-    const QList<QString> expected{"CSERicino=35", "CSERicino=20"};
+    const QList<QString> expected{"castorEdit=35", "castorEdit=20"};
     QCOMPARE(seen, expected);
-    QCOMPARE(field.spin->Text(), QStringLiteral("20"));
+    QCOMPARE(field.spin->text(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(SpinEditTest)

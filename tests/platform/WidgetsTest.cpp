@@ -1,6 +1,6 @@
-#include "TCGauge.h"
-#include "TMaskEdit.h"
-#include "TShape.h"
+#include "Gauge.h"
+#include "MaskEdit.h"
+#include "Shape.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using velimora::TCGauge;
-using velimora::TMaskEdit;
-using velimora::TShape;
+using velimora::Gauge;
+using velimora::MaskEdit;
+using velimora::Shape;
 
 namespace {
 
@@ -44,14 +44,14 @@ protected:
     }
 };
 
-int CountRows(const QImage& image, int x, int top, int height, const QColor& color) {
+int countRows(const QImage& image, int x, int top, int height, const QColor& color) {
     int rows = 0;
     for (int y = top; y < top + height; ++y)
         rows += image.pixelColor(x, y) == color;
     return rows;
 }
 
-int CountColumns(const QImage& image, int left, int width, int y, const QColor& color) {
+int countColumns(const QImage& image, int left, int width, int y, const QColor& color) {
     int columns = 0;
     for (int x = left; x < left + width; ++x)
         columns += image.pixelColor(x, y) == color;
@@ -60,7 +60,7 @@ int CountColumns(const QImage& image, int left, int width, int y, const QColor& 
 
 } // namespace
 
-Q_DECLARE_METATYPE(TShape::Kind)
+Q_DECLARE_METATYPE(Shape::Kind)
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -85,7 +85,7 @@ private slots:
 
 void WidgetsTest::gaugeClampsAndRepaintsOnlyOnChange() {
     Ground ground;
-    auto* gauge = new TCGauge(&ground.widget);
+    auto* gauge = new Gauge(&ground.widget);
     gauge->setGeometry(10, 10, 113, 9);
     ground.widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ground.widget));
@@ -99,9 +99,9 @@ void WidgetsTest::gaugeClampsAndRepaintsOnlyOnChange() {
         int paints;
     } steps[] = {{50, 50, 1}, {50, 50, 1}, {150, 100, 2}, {200, 100, 2}, {-5, 0, 3}, {0, 0, 3}};
     for (const auto& step : steps) {
-        gauge->SetProgress(step.set);
+        gauge->setProgress(step.set);
         QCoreApplication::processEvents();
-        QCOMPARE(gauge->Progress(), step.progress);
+        QCOMPARE(gauge->progress(), step.progress);
         QCOMPARE(counter.paints, step.paints);
     }
 }
@@ -120,49 +120,49 @@ void WidgetsTest::gaugeFillsInProportion() {
     QFETCH(int, filledColumns);
     const QColor bar(128, 128, 0);
     const QColor back(192, 192, 192);
-    TCGauge gauge;
+    Gauge gauge;
     gauge.resize(113, 9);
-    gauge.SetForeColor(bar);
-    gauge.SetBackColor(back);
-    gauge.SetProgress(progress);
+    gauge.setBarColor(bar);
+    gauge.setBackColor(back);
+    gauge.setProgress(progress);
 
     const QImage image = gauge.grab().toImage();
     for (int y : {0, 8}) {
-        QCOMPARE(CountColumns(image, 0, 113, y, bar), filledColumns);
-        QCOMPARE(CountColumns(image, 0, 113, y, back), 113 - filledColumns);
+        QCOMPARE(countColumns(image, 0, 113, y, bar), filledColumns);
+        QCOMPARE(countColumns(image, 0, 113, y, back), 113 - filledColumns);
     }
     if (filledColumns > 0)
         QCOMPARE(image.pixelColor(0, 4), bar);
 }
 
 void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn_data() {
-    QTest::addColumn<TShape::Kind>("kind");
+    QTest::addColumn<Shape::Kind>("kind");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("tube body") << TShape::Kind::Rectangle << QSize(24, 100);
-    QTest::newRow("band of 2 %") << TShape::Kind::Rectangle << QSize(24, 3);
-    QTest::newRow("band of 0 %") << TShape::Kind::Rectangle << QSize(24, 1);
-    QTest::newRow("rounded") << TShape::Kind::RoundRect << QSize(35, 20);
+    QTest::newRow("tube body") << Shape::Kind::Rectangle << QSize(24, 100);
+    QTest::newRow("band of 2 %") << Shape::Kind::Rectangle << QSize(24, 3);
+    QTest::newRow("band of 0 %") << Shape::Kind::Rectangle << QSize(24, 1);
+    QTest::newRow("rounded") << Shape::Kind::RoundRect << QSize(35, 20);
 }
 
 // A band for p % is p + 1 high and must show exactly p rows.
 void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn() {
-    QFETCH(TShape::Kind, kind);
+    QFETCH(Shape::Kind, kind);
     QFETCH(QSize, size);
     const QColor fill(0, 128, 255);
     Ground ground;
-    auto* shape = new TShape(&ground.widget);
+    auto* shape = new Shape(&ground.widget);
     shape->setGeometry(QRect(QPoint(20, 20), size));
-    shape->SetShape(kind);
-    shape->SetBrush(fill);
-    shape->SetNoPen();
+    shape->setKind(kind);
+    shape->setBrush(fill);
+    shape->setNoPen();
 
     const QImage image = ground.widget.grab().toImage();
     const int middleX = 20 + size.width() / 2;
     const int middleY = 20 + size.height() / 2;
-    QCOMPARE(CountRows(image, middleX, 10, size.height() + 20, fill), size.height() - 1);
+    QCOMPARE(countRows(image, middleX, 10, size.height() + 20, fill), size.height() - 1);
     if (size.height() > 1) {
-        QCOMPARE(CountColumns(image, 10, size.width() + 20, middleY, fill), size.width() - 1);
+        QCOMPARE(countColumns(image, 10, size.width() + 20, middleY, fill), size.width() - 1);
         QCOMPARE(image.pixelColor(20, middleY), fill);
     }
     QCOMPARE(image.pixelColor(20 + size.width() - 1, middleY), kGround);
@@ -173,11 +173,11 @@ void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn() {
 void WidgetsTest::shapeOutlineRunsAlongItsBounds() {
     const QColor grey(128, 128, 128);
     Ground ground;
-    auto* shape = new TShape(&ground.widget);
+    auto* shape = new Shape(&ground.widget);
     shape->setGeometry(20, 20, 35, 3);
-    shape->SetShape(TShape::Kind::RoundRect);
-    shape->SetBrush(grey);
-    shape->SetPen(Qt::black, 1);
+    shape->setKind(Shape::Kind::RoundRect);
+    shape->setBrush(grey);
+    shape->setPen(Qt::black, 1);
 
     QCOMPARE(ground.At(*shape, 17, 0), QColor(Qt::black));
     QCOMPARE(ground.At(*shape, 17, 1), grey);
@@ -189,15 +189,15 @@ void WidgetsTest::shapeOutlineRunsAlongItsBounds() {
 
 void WidgetsTest::hatchIsTransparentBetweenLinesAndToTheMouse() {
     Ground ground;
-    auto* shape = new TShape(&ground.widget);
+    auto* shape = new Shape(&ground.widget);
     shape->setGeometry(20, 20, 18, 94);
-    shape->SetBrush(Qt::white, Qt::HorPattern);
-    shape->SetNoPen();
+    shape->setBrush(Qt::white, Qt::HorPattern);
+    shape->setNoPen();
 
     const QImage image = ground.widget.grab().toImage();
-    const int lines = CountRows(image, 29, 20, 94, Qt::white);
+    const int lines = countRows(image, 29, 20, 94, Qt::white);
     QVERIFY(lines > 1);
-    QCOMPARE(lines + CountRows(image, 29, 20, 94, kGround), 94);
+    QCOMPARE(lines + countRows(image, 29, 20, 94, kGround), 94);
     QCOMPARE(image.pixelColor(29, 20 + 93), kGround);
 
     // The panel beneath keeps the mouse, and with it its hint.
@@ -205,8 +205,8 @@ void WidgetsTest::hatchIsTransparentBetweenLinesAndToTheMouse() {
 }
 
 void WidgetsTest::maskEditStartsAsFourBlanks() {
-    TMaskEdit edit;
-    QCOMPARE(edit.Text(), QStringLiteral("    "));
+    MaskEdit edit;
+    QCOMPARE(edit.text(), QStringLiteral("    "));
 }
 
 void WidgetsTest::maskEditTyping_data() {
@@ -227,13 +227,13 @@ void WidgetsTest::maskEditTyping_data() {
 void WidgetsTest::maskEditTyping() {
     QFETCH(QString, keys);
     QFETCH(int, expectedChanges);
-    TMaskEdit edit;
+    MaskEdit edit;
     edit.setCursorPosition(0);
-    QSignalSpy changes(&edit, &TMaskEdit::changed);
+    QSignalSpy changes(&edit, &MaskEdit::changed);
 
     QTest::keyClicks(&edit, keys);
 
-    QTEST(edit.Text(), "expectedText");
+    QTEST(edit.text(), "expectedText");
     QCOMPARE(changes.count(), qsizetype(expectedChanges));
 }
 
@@ -256,43 +256,43 @@ void WidgetsTest::maskEditLoading_data() {
 void WidgetsTest::maskEditLoading() {
     QFETCH(QString, loaded);
     QFETCH(QString, expectedText);
-    TMaskEdit edit;
-    QSignalSpy changes(&edit, &TMaskEdit::changed);
+    MaskEdit edit;
+    QSignalSpy changes(&edit, &MaskEdit::changed);
 
-    edit.SetText(loaded);
-    QCOMPARE(edit.Text(), expectedText);
+    edit.setMaskedText(loaded);
+    QCOMPARE(edit.text(), expectedText);
     QCOMPARE(changes.count(), expectedText == QStringLiteral("    ") ? 0 : 1);
 
-    edit.SetText(loaded);
+    edit.setMaskedText(loaded);
     QCOMPARE(changes.count(), expectedText == QStringLiteral("    ") ? 0 : 1);
 }
 
 void WidgetsTest::maskEditEditingKeepsFourPositions() {
-    TMaskEdit edit;
-    edit.SetText(QStringLiteral("1000"));
-    QSignalSpy changes(&edit, &TMaskEdit::changed);
+    MaskEdit edit;
+    edit.setMaskedText(QStringLiteral("1000"));
+    QSignalSpy changes(&edit, &MaskEdit::changed);
 
     edit.setCursorPosition(2);
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    QCOMPARE(edit.Text(), QStringLiteral("1 00"));
+    QCOMPARE(edit.text(), QStringLiteral("1 00"));
     QCOMPARE(edit.cursorPosition(), 1);
 
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    QCOMPARE(edit.Text(), QStringLiteral("1 0 "));
+    QCOMPARE(edit.text(), QStringLiteral("1 0 "));
 
     edit.setCursorPosition(0);
     QTest::keyClick(&edit, Qt::Key_Delete);
-    QCOMPARE(edit.Text(), QStringLiteral("  0 "));
+    QCOMPARE(edit.text(), QStringLiteral("  0 "));
 
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_7);
-    QCOMPARE(edit.Text(), QStringLiteral("7   "));
+    QCOMPARE(edit.text(), QStringLiteral("7   "));
     QCOMPARE(changes.count(), 4);
 
     QApplication::clipboard()->setText(QStringLiteral("2x5 9"));
     QTest::keySequence(&edit, QKeySequence::Paste);
-    QCOMPARE(edit.Text(), QStringLiteral("725 "));
+    QCOMPARE(edit.text(), QStringLiteral("725 "));
 }
 
 QTEST_MAIN(WidgetsTest)

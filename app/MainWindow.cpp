@@ -1,0 +1,99 @@
+#include "MainWindow.h"
+
+#include "EventGuard.h"
+#include "Fonts.h"
+#include "HintLine.h"
+#include "Images.h"
+#include "MaskEdit.h"
+#include "SpinEdit.h"
+#include "StatusBar.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <utility>
+
+MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
+                       QString settingsPath, QWidget* parent)
+    : QWidget(parent), m_hintLine(hintLine), m_printer(printer),
+      m_settingsPath(std::move(settingsPath)) {
+    setObjectName("mainWindow");
+    setWindowTitle("Velimora");
+    setWindowIcon(images::appIcon());
+    setFont(velimora::pixelFont("Verdana", 11));
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createInputPanel();
+    createResultsPanel();
+    createStatusBar();
+    createLayout();
+
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName("refreshTimer");
+    m_refreshTimer->setInterval(10);
+
+    // Designed placement: a client area of 888 x 637 below the menu bar.
+    move(194, 110);
+    resize(888, 637 + m_menuBar->sizeHint().height());
+
+    // Handlers are attached once the controls hold their designed values, so building the
+    // window raises no change events.
+    createConnections();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::showHint() {
+    m_statusBar->setSimpleText(m_hintLine.hint());
+}
+
+void MainWindow::focusQuantityOnFirstActivation() {
+    m_quantityEdit->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The status line belongs to the hint line and the preview; Qt's own status tips stay out.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        velimora::guarded([this] { focusQuantityOnFirstActivation(); });
+    }
+    return QWidget::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_creditLink && event->type() == QEvent::MouseButtonRelease) {
+        velimora::guarded([this] { mailAuthor(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string MainWindow::quantityText() const {
+    return m_quantityEdit->text().toStdString();
+}
+velimora::PercentField& MainWindow::alcoholOilField() {
+    return *m_alcoholOilEdit;
+}
+velimora::PercentField& MainWindow::castorField() {
+    return *m_castorEdit;
+}
+velimora::PercentField& MainWindow::syntheticField() {
+    return *m_syntheticEdit;
+}
+velimora::PercentField& MainWindow::nitroField() {
+    return *m_nitroEdit;
+}
+
+void MainWindow::captureInputs() {
+    velimora::captureInputs(*this, m_inputs);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+// The main window. Where its handlers lead:
+//   calculate                      -> velimora::calculate (clear unless appending, capture, report)
+//   percentChanged, refreshPreview -> velimora::applyLimits, captureInputs, tubeBands (the preview)
+//   print                          -> velimora::ApplicationPrinter (the run's printer, then the
+//   page) showHint                       <- velimora::HintLine (the control under the mouse, menu
+//   items)
+// Every handler is connected through velimora::guard, so an error ends only that handler and
+// shows the error box.
+
+#include "MixCalculation.h"
+#include "MixTypes.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolButton;
+
+namespace velimora {
+class ApplicationPrinter;
+class CoolBar;
+class Gauge;
+class HintLine;
+class MaskEdit;
+class PageView;
+class Shape;
+class SpinEdit;
+class StatusBar;
+} // namespace velimora
+
+class MainWindow : public QWidget, private velimora::MixFields {
+    Q_OBJECT
+
+public:
+    // The hint line and the printer serve the whole run; the settings file is read when the
+    // window is first shown and written whenever it closes.
+    MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
+               QString settingsPath, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The inputs as last captured, and the options the options dialog edits.
+    const velimora::MixInputs& inputs() const { return m_inputs; }
+    velimora::MixOptions& options() { return m_options; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createInputPanel();
+    void createResultsPanel();
+    void createStatusBar();
+    void createLayout();
+    void createConnections();
+
+    // Commands.
+    void calculate();
+    void clearResults();
+    void print();
+    void quit();
+    void showOptions();
+    void showHelp();
+    void mailAuthor();
+
+    // The live picture.
+    void quantityChanged();
+    void percentChanged(velimora::SpinEdit* field);
+    void refreshPreview();
+    void applyLimits();
+    void updatePreview();
+
+    void showHint();
+    void focusQuantityOnFirstActivation();
+    void captureInputs();
+
+    // What the calculation reads of the fields.
+    std::string quantityText() const override;
+    velimora::PercentField& alcoholOilField() override;
+    velimora::PercentField& castorField() override;
+    velimora::PercentField& syntheticField() override;
+    velimora::PercentField& nitroField() override;
+
+    velimora::HintLine& m_hintLine;
+    velimora::ApplicationPrinter& m_printer;
+    const QString m_settingsPath;
+
+    velimora::MixInputs m_inputs;
+    velimora::MixOptions m_options;
+    QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
+    bool m_activated = false;
+
+    QAction* m_quitAction = nullptr;
+    QAction* m_calculateAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_optionsAction = nullptr;
+
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_aboutItem = nullptr;
+
+    velimora::CoolBar* m_coolBar = nullptr;
+    QWidget* m_toolBar = nullptr;
+    QToolButton* m_clearButton = nullptr;
+    QToolButton* m_helpButton = nullptr;
+
+    QFrame* m_inputPanel = nullptr;
+    QWidget* m_panelGap = nullptr;
+    QFrame* m_resultsPanel = nullptr;
+    velimora::StatusBar* m_statusBar = nullptr;
+
+    velimora::MaskEdit* m_quantityEdit = nullptr;
+    velimora::SpinEdit* m_alcoholOilEdit = nullptr;
+    velimora::SpinEdit* m_castorEdit = nullptr;
+    velimora::SpinEdit* m_syntheticEdit = nullptr;
+    velimora::SpinEdit* m_nitroEdit = nullptr;
+    velimora::Gauge* m_castorGauge = nullptr;
+    velimora::Gauge* m_syntheticGauge = nullptr;
+    velimora::Gauge* m_nitroGauge = nullptr;
+
+    // The test tube: the rest of the mix (the alcohol) and a band per component over it.
+    velimora::Shape* m_alcoholBand = nullptr;
+    velimora::Shape* m_castorBand = nullptr;
+    velimora::Shape* m_syntheticBand = nullptr;
+    velimora::Shape* m_nitroBand = nullptr;
+    QLabel* m_tubeQuantityLabel = nullptr;
+
+    velimora::PageView* m_resultsPage = nullptr;
+    QLabel* m_creditLink = nullptr;
+
+    QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
+};

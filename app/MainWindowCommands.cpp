@@ -1,0 +1,129 @@
+// The main window's actions, menu and commands.
+#include "MainWindow.h"
+
+#include "EventGuard.h"
+#include "HintLine.h"
+#include "Images.h"
+#include "MailLink.h"
+#include "MaskEdit.h"
+#include "PageView.h"
+#include "Printing.h"
+#include "SpinEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The address the credit line writes to.
+const QString kAuthorMail = QStringLiteral("giulio.ferrante@velimora.example");
+
+QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
+                    int image) {
+    auto* action = new QAction(images::toolIcon(image), caption, parent);
+    action->setObjectName(name);
+    action->setIconText(caption); // Qt would drop the "..." under the tool bar's pictures
+    // The hint shows as tooltip over tool buttons and in the status line over menu items.
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}
+
+// A menu item bound to an action: it shows the action's caption, hint and picture and runs it.
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action) {
+    auto* item = menu->addAction(action->icon(), caption);
+    item->setObjectName(name);
+    item->setStatusTip(action->statusTip());
+    QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+    return item;
+}
+
+} // namespace
+
+void MainWindow::createActions() {
+    m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", images::kQuit);
+    m_calculateAction =
+        makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", images::kCalculate);
+    m_printAction = makeAction(this, "printAction", "Stampa...", "Stampa la lista", images::kPrint);
+    m_optionsAction = makeAction(this, "optionsAction", "Settings...", QString(), images::kOptions);
+}
+
+void MainWindow::createMenus() {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName("menuBar");
+
+    m_fileMenu = m_menuBar->addMenu("&File");
+    m_fileMenu->setObjectName("fileMenu");
+    m_fileMenu->menuAction()->setStatusTip("Prepara una miscela");
+    addMenuItem(m_fileMenu, "calculateItem", "&Calcola", m_calculateAction);
+    addMenuItem(m_fileMenu, "printItem", "&Stampa...", m_printAction);
+    m_fileMenu->addSeparator()->setObjectName("fileSeparator");
+    addMenuItem(m_fileMenu, "quitItem", "&Esci", m_quitAction);
+
+    m_optionsMenu = m_menuBar->addMenu("&Opzioni");
+    m_optionsMenu->setObjectName("optionsMenu");
+    addMenuItem(m_optionsMenu, "optionsItem", "&Settings...", m_optionsAction);
+
+    m_helpMenu = m_menuBar->addMenu("&Help");
+    m_helpMenu->setObjectName("helpMenu");
+    m_aboutItem = m_helpMenu->addAction(images::toolIcon(images::kAbout), "&About...");
+    m_aboutItem->setObjectName("aboutItem");
+
+    m_hintLine.watchMenuBar(m_menuBar);
+}
+
+void MainWindow::createConnections() {
+    using velimora::guard;
+    connect(&m_hintLine, &velimora::HintLine::hintChanged, this,
+            guard(this, &MainWindow::showHint));
+
+    connect(m_calculateAction, &QAction::triggered, this, guard(this, &MainWindow::calculate));
+    connect(m_printAction, &QAction::triggered, this, guard(this, &MainWindow::print));
+    connect(m_quitAction, &QAction::triggered, this, guard(this, &MainWindow::quit));
+    connect(m_optionsAction, &QAction::triggered, this, guard(this, &MainWindow::showOptions));
+    connect(m_clearButton, &QToolButton::clicked, this, guard(this, &MainWindow::clearResults));
+    connect(m_helpButton, &QToolButton::clicked, this, guard(this, &MainWindow::showHelp));
+    connect(m_aboutItem, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
+
+    connect(m_quantityEdit, &velimora::MaskEdit::changed, this,
+            guard(this, &MainWindow::quantityChanged));
+    for (velimora::SpinEdit* field : {m_castorEdit, m_syntheticEdit, m_nitroEdit})
+        connect(field, &velimora::SpinEdit::changed, this,
+                guard(this, &MainWindow::percentChanged));
+    connect(m_refreshTimer, &QTimer::timeout, this, guard(this, &MainWindow::refreshPreview));
+
+    setTabOrder(m_quantityEdit, m_alcoholOilEdit);
+    setTabOrder(m_alcoholOilEdit, m_castorEdit);
+    setTabOrder(m_castorEdit, m_syntheticEdit);
+    setTabOrder(m_syntheticEdit, m_nitroEdit);
+    setTabOrder(m_nitroEdit, m_resultsPage);
+}
+
+void MainWindow::calculate() {
+    velimora::calculate(*this, *m_resultsPage, m_options, m_inputs);
+}
+
+void MainWindow::clearResults() {
+    m_resultsPage->clearPage();
+}
+
+void MainWindow::print() {
+    m_printer.print(*m_resultsPage->document(), this);
+}
+
+void MainWindow::quit() {
+    close();
+}
+
+void MainWindow::mailAuthor() {
+    velimora::openMailLink(kAuthorMail);
+}
+
+// The options dialog and the help window come with their own windows; until then these
+// commands are present and do nothing.
+void MainWindow::showOptions() {}
+void MainWindow::showHelp() {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+// What the program, the window tests and the benchmarks set up before the first window, so the
+// three cannot drift apart: names, fonts, tooltip timing, the compiled-in pictures.
+void setUpApplication(QApplication& app);
+
+// The settings file of this run: beside the executable, named after it with ".INI".
+QString settingsFilePath();

@@ -1,0 +1,15 @@
+#include "Application.h"
+
+#include "EventGuard.h"
+
+namespace velimora {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+} // namespace velimora

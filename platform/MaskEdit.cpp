@@ -1,0 +1,119 @@
+#include "MaskEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace velimora {
+
+namespace {
+
+bool isPositionCharacter(QChar c) {
+    return c == u' ' || (c >= u'0' && c <= u'9');
+}
+
+// Refuses any edit that would leave other than four digits or blanks, whatever its source
+// (context menu, drag and drop, undo).
+class FourPositionValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        if (input.size() != MaskEdit::kPositions)
+            return Invalid;
+        return std::all_of(input.cbegin(), input.cend(), isPositionCharacter) ? Acceptable
+                                                                              : Invalid;
+    }
+};
+
+} // namespace
+
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), m_lastText(kPositions, u' ') {
+    setValidator(new FourPositionValidator(this));
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setText(m_lastText);
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::onTextChanged);
+}
+
+void MaskEdit::setMaskedText(const QString& value) {
+    QString positions = value.left(kPositions);
+    for (QChar& c : positions) {
+        if (!isPositionCharacter(c))
+            c = u' ';
+    }
+    positions = positions.rightJustified(kPositions, u' ');
+    if (positions != text())
+        setText(positions);
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste) {
+        QString characters = QApplication::clipboard()->text();
+        characters.removeIf([](QChar c) { return !isPositionCharacter(c); });
+        if (!characters.isEmpty())
+            overwriteSelection(characters);
+        return;
+    }
+    if (event == QKeySequence::Cut) {
+        copy();
+        overwriteSelection({});
+        return;
+    }
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (event->key() == Qt::Key_Backspace && plain) {
+        if (!hasSelectedText() && cursorPosition() > 0)
+            setSelection(cursorPosition() - 1, 1);
+        overwriteSelection({});
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && plain) {
+        if (!hasSelectedText() && cursorPosition() < kPositions)
+            setSelection(cursorPosition(), 1);
+        overwriteSelection({});
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.front().unicode() >= 0x20 && typed.front().unicode() != 0x7f) {
+        if (isPositionCharacter(typed.front()))
+            overwriteSelection(typed);
+        return;
+    }
+    // Navigation, selection, copy, undo; anything else that edits is refused by the validator.
+    QLineEdit::keyPressEvent(event);
+}
+
+void MaskEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Entering the field from the keyboard or with the window selects the four positions, so
+    // typing starts at the first one instead of after the trailing blanks.
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void MaskEdit::onTextChanged(const QString& text) {
+    if (text == m_lastText)
+        return;
+    m_lastText = text;
+    emit changed();
+}
+
+// Writes the characters from the start of the selection (or the caret) over the positions and
+// blanks the rest of the selection, as one edit, so one change is reported.
+void MaskEdit::overwriteSelection(const QString& characters) {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int selected = hasSelectedText() ? int(selectedText().size()) : 0;
+    const int written = std::clamp<int>(characters.size(), 0, kPositions - start);
+    const int span = std::max(selected, written);
+    if (span <= 0)
+        return;
+    setSelection(start, span);
+    // insert() keeps the edit on the undo stack and passes it through the validator.
+    insert(characters.left(written).leftJustified(span, u' '));
+    setCursorPosition(start + written);
+}
+
+} // namespace velimora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace velimora {
+
+// The quantity field: four positions, each a digit or a blank, always all four in text().
+// Typing overwrites the position at the caret; blanks may stand between digits.
+// Load with setText, not QLineEdit::setText.
+class MaskEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    static constexpr int kPositions = 4;
+
+    explicit MaskEdit(QWidget* parent = nullptr);
+
+    // Keeps the first four characters, blanks anything but a digit and pads with leading
+    // blanks, as the field's mask places optional digits: "0" becomes "   0".
+    void setMaskedText(const QString& value);
+
+signals:
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private slots:
+    void onTextChanged(const QString& text);
+
+private:
+    void overwriteSelection(const QString& characters);
+
+    QString m_lastText;
+};
+
+} // namespace velimora

@@ -1,0 +1,22 @@
+#include "StatusBar.h"
+
+#include <QLabel>
+
+namespace velimora {
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), m_text(new QLabel(this)) {
+    m_text->setObjectName("SimpleText");
+    m_text->setIndent(2);
+    addWidget(m_text, 1);
+    setSizeGripEnabled(true);
+}
+
+QString StatusBar::simpleText() const {
+    return m_text->text();
+}
+
+void StatusBar::setSimpleText(const QString& text) {
+    m_text->setText(text);
+}
+
+} // namespace velimora

@@ -1,0 +1,17 @@
+#pragma once
+
+// main() for a Qt Test suite of the application's windows: the program's own application object
+// and start-up, so the tests see what a user sees.
+
+#include "Application.h"
+#include "Startup.h"
+
+#include <QTest>
+
+#define VELIMORA_APP_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char* argv[]) {                                                             \
+        velimora::Application app(argc, argv);                                                     \
+        setUpApplication(app);                                                                     \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,90 @@
+#pragma once
+
+// A fresh main window per test: its settings file in a temporary folder, errors recorded instead
+// of shown in a modal box, the printer's two system calls replaceable, and a modal watchdog.
+
+#include "ErrorBox.h"
+#include "HintLine.h"
+#include "MainWindow.h"
+#include "MaskEdit.h"
+#include "ModalWatchdog.h"
+#include "Printing.h"
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class WindowFixture {
+public:
+    QStringList errors; // texts the error box would have shown
+
+    // What the window's printer does; tests may replace them at any time.
+    velimora::ApplicationPrinter::DefaultPrinterSetup defaultPrinter =
+        velimora::ApplicationPrinter::setUpSystemDefault;
+    velimora::ApplicationPrinter::PrintDialogRunner printDialog =
+        velimora::ApplicationPrinter::runPrintDialog;
+
+    void open() {
+        errors.clear();
+        velimora::setErrorBoxPresenter([this](const QString& text) { errors << text; });
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_settingsFolder = std::make_unique<QTemporaryDir>();
+        m_hintLine = std::make_unique<velimora::HintLine>();
+        m_printer = std::make_unique<velimora::ApplicationPrinter>(
+            [this](QPrinter& p) { return defaultPrinter(p); },
+            [this](QPrinter& p, QWidget* owner) { return printDialog(p, owner); });
+        m_window = std::make_unique<MainWindow>(*m_hintLine, *m_printer, settingsPath());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void close() {
+        const QStringList failures = m_watchdog ? m_watchdog->takeFailures() : QStringList();
+        m_window.reset();
+        m_printer.reset();
+        m_hintLine.reset();
+        m_watchdog.reset();
+        m_settingsFolder.reset();
+        velimora::setErrorBoxPresenter({});
+        defaultPrinter = velimora::ApplicationPrinter::setUpSystemDefault;
+        printDialog = velimora::ApplicationPrinter::runPrintDialog;
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
+    MainWindow& window() { return *m_window; }
+    ModalWatchdog& watchdog() { return *m_watchdog; }
+    QString settingsPath() const { return m_settingsFolder->filePath("velimora.INI"); }
+
+    // A control of the window by its object name; null when there is none of that kind.
+    template <class T> T* find(const char* name) const { return m_window->findChild<T*>(name); }
+
+    velimora::MaskEdit* quantityEdit() const { return find<velimora::MaskEdit>("quantityEdit"); }
+    velimora::SpinEdit* field(const char* name) const { return find<velimora::SpinEdit>(name); }
+    QTimer* refreshTimer() const { return find<QTimer>("refreshTimer"); }
+
+    // Types into the fields as a user would: each text change fires its event.
+    void setInputs(const QString& quantity, int alcoholOil, int castor, int synthetic, int nitro) {
+        quantityEdit()->setMaskedText(quantity);
+        field("alcoholOilEdit")->setText(QString::number(alcoholOil));
+        field("castorEdit")->setText(QString::number(castor));
+        field("syntheticEdit")->setText(QString::number(synthetic));
+        field("nitroEdit")->setText(QString::number(nitro));
+    }
+
+    // Waits until the refresh timer has run out (it is switched off by the refresh).
+    bool waitForRefresh() {
+        return QTest::qWaitFor([this] { return !refreshTimer()->isActive(); }, 2000);
+    }
+
+private:
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    std::unique_ptr<velimora::HintLine> m_hintLine;
+    std::unique_ptr<velimora::ApplicationPrinter> m_printer;
+    std::unique_ptr<MainWindow> m_window;
+};
