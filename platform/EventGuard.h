@@ -24,7 +24,7 @@ template <class F> void guarded(F&& handler) noexcept {
 }
 
 // A guarded slot for connect(), forwarding the signal's arguments to the handler:
-//   connect(button, &QPushButton::clicked, this, guard(this, &TForm1::BitBtn3Click));
+//   connect(button, &QPushButton::clicked, this, guard(this, &OptionsDialog::apply));
 // The receiver doubles as the connection's context, so the slot dies with it.
 template <class Receiver, class Owner, class... Args>
 requires std::derived_from<Receiver, Owner>

@@ -1,11 +1,14 @@
 #!/bin/sh
 # Starts a local CUPS scheduler (unless one already runs) with a "PDF" queue as the default
 # printer, so the printing tests can print through a real queue. Safe to run again.
+# What it changes on a scheduler that was already running (a queue it added, the default printer
+# it replaced) is written down so that cups-stop.sh can put it back.
 # Run as root. Prints the folder the queue writes its PDFs to on standard output, and nothing
 # else there (progress goes to standard error).
 set -eu
 
 PIDFILE=${VELIMORA_CUPSD_PIDFILE:-/run/velimora-cupsd.pid}
+STATEFILE=${VELIMORA_CUPS_STATEFILE:-/run/velimora-cups.state}
 LOGFILE=${VELIMORA_CUPSD_LOG:-/tmp/velimora-cupsd.log}
 QUEUE=PDF
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -34,6 +37,13 @@ if ! scheduler_running; then
     echo "cupsd started, pid $(cat "$PIDFILE")" >&2
 else
     echo "cupsd already running" >&2
+fi
+
+# Remember the workstation's own setup once, before the first change (a second start keeps it).
+if [ ! -f "$STATEFILE" ]; then
+    previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+    if lpstat -p "$QUEUE" >/dev/null 2>&1; then created=0; else created=1; fi
+    printf 'created_queue=%s\nprevious_default=%s\n' "$created" "$previous_default" >"$STATEFILE"
 fi
 
 # -p with the same settings again only refreshes the queue, so this stays idempotent.

@@ -41,7 +41,7 @@ const Case kCases[] = {
 
 } // namespace
 
-TEST(ApplyLimits, HoldsTheFieldsWithinTheMaxima) {
+TEST(PercentLimits, HoldsTheFieldsWithinTheMaxima) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         MemoryField r(0, 99, std::to_string(c.r));
@@ -63,7 +63,7 @@ TEST(ApplyLimits, HoldsTheFieldsWithinTheMaxima) {
     }
 }
 
-TEST(ApplyLimits, AClampToTheSameTextFiresNothingButStillSelects) {
+TEST(PercentLimits, AClampToTheSameTextFiresNothingButStillSelects) {
     // Castor already 0 while synthetic alone exceeds the maximum: the write gives "0" again.
     MemoryField r(0, 99, "0");
     MemoryField s(0, 99, "25");
@@ -75,7 +75,7 @@ TEST(ApplyLimits, AClampToTheSameTextFiresNothingButStillSelects) {
     EXPECT_TRUE(r.selected);
 }
 
-TEST(ApplyLimits, ReadsCastorThenSyntheticAndResetsTextsThatAreNoNumber) {
+TEST(PercentLimits, ReadsCastorThenSyntheticAndResetsTextsThatAreNoNumber) {
     MemoryField r(0, 99, "-");
     MemoryField s(0, 99, "abc");
     MemoryField n(0, 99, "");

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "EventGuard.h"
 #include "Exceptions.h"
+#include "ModalWatchdog.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,12 +22,12 @@ public:
     int failCalls = 0;
     int lastValue = 0;
 
-    void ButtonClick() {
+    void buttonClick() {
         ++failCalls;
         throw ConvertError("'    ' is not a valid integer value");
     }
 
-    void SpinChange(int value) {
+    void spinChange(int value) {
         if (value < 0)
             throw 42;
         lastValue = value;
@@ -122,12 +123,11 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QMessageBox::StandardButtons buttons;
     QWidget* owner = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ModalWatchdog watchdog;
+    watchdog.answerNext([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
-            return;
-        poll.stop();
+            return modal->close(), void();
         seen = box;
         title = box->windowTitle();
         text = box->text();
@@ -136,12 +136,6 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
         owner = box->parentWidget();
         modality = box->windowModality();
         box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(10);
-    QTimer::singleShot(5000, &poll, [&] {
-        // Never found: close whatever is modal so the test fails instead of hanging.
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
     });
 
     showErrorBox("There is no default printer currently selected");
@@ -153,6 +147,8 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QCOMPARE(owner, &window);
     QCOMPARE(modality, Qt::ApplicationModal);
     QVERIFY(seen.isNull()); // gone once closed
+    const QStringList failures = watchdog.takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking() {
@@ -160,8 +156,8 @@ void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking() {
     QPushButton button;
     QSpinBox spin;
     spin.setRange(-5, 5);
-    connect(&button, &QPushButton::clicked, &handlers, guard(&handlers, &Handlers::ButtonClick));
-    connect(&spin, &QSpinBox::valueChanged, &handlers, guard(&handlers, &Handlers::SpinChange));
+    connect(&button, &QPushButton::clicked, &handlers, guard(&handlers, &Handlers::buttonClick));
+    connect(&spin, &QSpinBox::valueChanged, &handlers, guard(&handlers, &Handlers::spinChange));
 
     button.click();
     button.click();

@@ -9,10 +9,10 @@ class MailLinkTest : public QObject {
     Q_OBJECT
 
 public slots:
-    void Open(const QUrl& url) { m_opened << url; }
+    void open(const QUrl& url) { m_opened << url; }
 
 private slots:
-    void init() { QDesktopServices::setUrlHandler("mailto", this, "Open"); }
+    void init() { QDesktopServices::setUrlHandler("mailto", this, "open"); }
     void cleanup() {
         QDesktopServices::unsetUrlHandler("mailto");
         m_opened.clear();

@@ -1,4 +1,5 @@
 #include "Printing.h"
+#include "ModalWatchdog.h"
 #include "PageView.h"
 #include "SampleReport.h"
 
@@ -327,12 +328,11 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
     QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::Selection;
     QRect geometry;
     // Looks at the dialog once it is up, then cancels it.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &owner, [&] {
-        QPrintDialog* dialog = owner.findChild<QPrintDialog*>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
+    ModalWatchdog watchdog;
+    watchdog.answerNext([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog)
+            return modal->close(), void();
         seen = dialog->isModal();
         parent = dialog->parentWidget();
         options = dialog->options();
@@ -340,9 +340,10 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
         geometry = dialog->frameGeometry();
         dialog->reject();
     });
-    poll.start(10);
 
     QVERIFY(!ApplicationPrinter::runPrintDialog(printer, &owner));
+    const QStringList failures = watchdog.takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 
     QVERIFY2(seen, "the print dialog was not shown modally");
     QCOMPARE(parent, &owner);

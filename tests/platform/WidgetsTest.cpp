@@ -25,7 +25,7 @@ struct Ground {
         widget.setPalette(palette);
         widget.resize(200, 160);
     }
-    QColor At(const QWidget& child, int x, int y) {
+    QColor at(const QWidget& child, int x, int y) {
         return widget.grab().toImage().pixelColor(child.pos() + QPoint(x, y));
     }
     QWidget widget;
@@ -179,12 +179,12 @@ void WidgetsTest::shapeOutlineRunsAlongItsBounds() {
     shape->setBrush(grey);
     shape->setPen(Qt::black, 1);
 
-    QCOMPARE(ground.At(*shape, 17, 0), QColor(Qt::black));
-    QCOMPARE(ground.At(*shape, 17, 1), grey);
-    QCOMPARE(ground.At(*shape, 17, 2), QColor(Qt::black));
-    QCOMPARE(ground.At(*shape, 0, 1), QColor(Qt::black));
-    QCOMPARE(ground.At(*shape, 34, 1), QColor(Qt::black));
-    QCOMPARE(ground.At(*shape, 17, 3), kGround);
+    QCOMPARE(ground.at(*shape, 17, 0), QColor(Qt::black));
+    QCOMPARE(ground.at(*shape, 17, 1), grey);
+    QCOMPARE(ground.at(*shape, 17, 2), QColor(Qt::black));
+    QCOMPARE(ground.at(*shape, 0, 1), QColor(Qt::black));
+    QCOMPARE(ground.at(*shape, 34, 1), QColor(Qt::black));
+    QCOMPARE(ground.at(*shape, 17, 3), kGround);
 }
 
 void WidgetsTest::hatchIsTransparentBetweenLinesAndToTheMouse() {
