@@ -82,25 +82,18 @@ void ErrorBoxTest::textGainsPeriodAfterDot_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("blank quantity") << "'    ' is not a valid floating point value"
-                                    << "'    ' is not a valid floating point value.";
-    QTest::newRow("digit") << "Error 12"
-                           << "Error 12.";
+    // clang-format off
+    QTest::newRow("blank quantity") << "'    ' is not a valid floating point value" << "'    ' is not a valid floating point value.";
+    QTest::newRow("digit") << "Error 12" << "Error 12.";
     QTest::newRow("accented letter") << QString::fromUtf8("già") << QString::fromUtf8("già.");
-    QTest::newRow("slash sorts after dot") << "a/"
-                                           << "a/.";
-    QTest::newRow("already a period") << "abc."
-                                      << "abc.";
-    QTest::newRow("dash sorts before dot") << "a-"
-                                           << "a-";
-    QTest::newRow("parenthesis") << "(see above)"
-                                 << "(see above)";
-    QTest::newRow("quote") << "'x'"
-                           << "'x'";
-    QTest::newRow("trailing blank") << "oops "
-                                    << "oops ";
-    QTest::newRow("empty") << ""
-                           << "";
+    QTest::newRow("slash sorts after dot") << "a/" << "a/.";
+    QTest::newRow("already a period") << "abc." << "abc.";
+    QTest::newRow("dash sorts before dot") << "a-" << "a-";
+    QTest::newRow("parenthesis") << "(see above)" << "(see above)";
+    QTest::newRow("quote") << "'x'" << "'x'";
+    QTest::newRow("trailing blank") << "oops " << "oops ";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void ErrorBoxTest::textGainsPeriodAfterDot() {

@@ -81,16 +81,13 @@ void HintLineTest::hintComesFromNearestWidgetWithOne() {
 void HintLineTest::longPartFollowsFirstBar_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("longPart");
-    QTest::newRow("no bar") << "Esci da Velimora"
-                            << "Esci da Velimora";
-    QTest::newRow("short and long") << "Esci|Esci da Velimora"
-                                    << "Esci da Velimora";
-    QTest::newRow("second bar kept") << "a|b|c"
-                                     << "b|c";
-    QTest::newRow("empty long part") << "Esci|"
-                                     << "";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("no bar") << "Esci da Velimora" << "Esci da Velimora";
+    QTest::newRow("short and long") << "Esci|Esci da Velimora" << "Esci da Velimora";
+    QTest::newRow("second bar kept") << "a|b|c" << "b|c";
+    QTest::newRow("empty long part") << "Esci|" << "";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void HintLineTest::longPartFollowsFirstBar() {

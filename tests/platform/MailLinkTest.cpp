@@ -28,12 +28,11 @@ private:
 void MailLinkTest::opensExactlyTheMailtoLink_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("link");
-    QTest::newRow("plain address") << "autore@example.org"
-                                   << "mailto:autore@example.org";
+    // clang-format off
+    QTest::newRow("plain address") << "autore@example.org" << "mailto:autore@example.org";
     // Whatever the address holds, it stays the recipient: no headers or fragment sneak in.
-    QTest::newRow("query and fragment stay in the address")
-        << "a@example.org?subject=x#y"
-        << "mailto:a@example.org%3Fsubject=x%23y";
+    QTest::newRow("query and fragment stay in the address") << "a@example.org?subject=x#y" << "mailto:a@example.org%3Fsubject=x%23y";
+    // clang-format on
 }
 
 void MailLinkTest::opensExactlyTheMailtoLink() {

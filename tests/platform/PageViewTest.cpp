@@ -166,10 +166,12 @@ void PageViewTest::fullPageRefusesTheLineAndKeepsEarlierOnes_data() {
     QTest::addColumn<bool>("fits");
 
     // The page is filled to 10 characters below its capacity; the break after a line counts.
+    // clang-format off
     QTest::newRow("line filling the page exactly") << "123456789" << true;
     QTest::newRow("line one over") << "1234567890" << false;
     QTest::newRow("two lines filling it exactly") << "1234\n5678" << true;
     QTest::newRow("two lines one over") << "1234\n56789" << false;
+    // clang-format on
 }
 
 void PageViewTest::fullPageRefusesTheLineAndKeepsEarlierOnes() {

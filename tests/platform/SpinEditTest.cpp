@@ -63,6 +63,7 @@ void SpinEditTest::readRule_data() {
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<int>("expectedChanges");
 
+    // clang-format off
     QTest::newRow("empty") << 0 << 99 << "" << 0 << "0" << 1;
     QTest::newRow("lone minus") << 0 << 99 << "-" << 0 << "0" << 1;
     QTest::newRow("decimal") << 0 << 99 << "1.5" << 0 << "0" << 1;
@@ -73,8 +74,8 @@ void SpinEditTest::readRule_data() {
     QTest::newRow("above range unclamped") << 0 << 99 << "150" << 150 << "150" << 0;
     QTest::newRow("negative unclamped") << 0 << 99 << "-5" << -5 << "-5" << 0;
     QTest::newRow("leading blanks and sign") << 0 << 99 << "  +7" << 7 << "  +7" << 0;
-    QTest::newRow("lowest 32-bit")
-        << 0 << 0 << "-2147483648" << -2147483647 - 1 << "-2147483648" << 0;
+    QTest::newRow("lowest 32-bit") << 0 << 0 << "-2147483648" << -2147483647 - 1 << "-2147483648" << 0;
+    // clang-format on
 }
 
 void SpinEditTest::readRule() {
@@ -99,6 +100,7 @@ void SpinEditTest::stepsAndWrites_data() {
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<int>("expectedChanges");
 
+    // clang-format off
     QTest::newRow("write clamps high") << 0 << 99 << "0" << Step::Write << 150 << "99" << 1;
     QTest::newRow("write clamps low") << 0 << 99 << "5" << Step::Write << -3 << "0" << 1;
     QTest::newRow("write same text") << 0 << 99 << "42" << Step::Write << 42 << "42" << 0;
@@ -106,7 +108,9 @@ void SpinEditTest::stepsAndWrites_data() {
     QTest::newRow("write normalises text") << 0 << 99 << "+7" << Step::Write << 7 << "7" << 1;
     QTest::newRow("equal bounds take -1") << 0 << 0 << "0" << Step::Write << -1 << "-1" << 1;
     QTest::newRow("equal bounds take 500") << 0 << 0 << "0" << Step::Write << 500 << "500" << 1;
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("up key") << 0 << 99 << "5" << Step::KeyUp << 0 << "6" << 1;
     QTest::newRow("up key at max") << 0 << 99 << "99" << Step::KeyUp << 0 << "99" << 0;
     QTest::newRow("up key from typed 150") << 0 << 99 << "150" << Step::KeyUp << 0 << "99" << 1;
@@ -116,13 +120,15 @@ void SpinEditTest::stepsAndWrites_data() {
     // The read resets the word (one change); stepping below 0 then clamps back to "0".
     QTest::newRow("down button on a word") << 0 << 99 << "abc" << Step::ButtonDown << 0 << "0" << 1;
     QTest::newRow("wheel up") << 0 << 99 << "5" << Step::WheelUp << 0 << "6" << 1;
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("leaving clamps 150") << 0 << 99 << "150" << Step::Leave << 0 << "99" << 1;
     QTest::newRow("leaving clamps -5") << 0 << 99 << "-5" << Step::Leave << 0 << "0" << 1;
     QTest::newRow("leaving keeps 50") << 0 << 99 << "50" << Step::Leave << 0 << "50" << 0;
-    QTest::newRow("leaving unbounded keeps 150")
-        << 0 << 0 << "150" << Step::Leave << 0 << "150" << 0;
+    QTest::newRow("leaving unbounded keeps 150") << 0 << 0 << "150" << Step::Leave << 0 << "150" << 0;
     QTest::newRow("leaving resets a word") << 0 << 99 << "abc" << Step::Leave << 0 << "0" << 1;
+    // clang-format on
 }
 
 void SpinEditTest::stepsAndWrites() {
@@ -176,14 +182,12 @@ void SpinEditTest::typedCharacters_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("digits") << "150"
-                            << "150";
-    QTest::newRow("signs") << "-5+"
-                           << "-5+";
-    QTest::newRow("letters refused") << "a1b2"
-                                     << "12";
-    QTest::newRow("separators refused") << "1.5,2 "
-                                        << "152";
+    // clang-format off
+    QTest::newRow("digits") << "150" << "150";
+    QTest::newRow("signs") << "-5+" << "-5+";
+    QTest::newRow("letters refused") << "a1b2" << "12";
+    QTest::newRow("separators refused") << "1.5,2 " << "152";
+    // clang-format on
 }
 
 // Typing takes digits and signs only and is never clamped or reset while it goes on.

@@ -110,9 +110,11 @@ void WidgetsTest::gaugeFillsInProportion_data() {
     QTest::addColumn<int>("progress");
     QTest::addColumn<int>("filledColumns");
 
+    // clang-format off
     QTest::newRow("empty") << 0 << 0;
     QTest::newRow("10 of 113 pixels") << 10 << 11;
     QTest::newRow("full") << 100 << 113;
+    // clang-format on
 }
 
 void WidgetsTest::gaugeFillsInProportion() {
@@ -139,10 +141,12 @@ void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn_data() {
     QTest::addColumn<Shape::Kind>("kind");
     QTest::addColumn<QSize>("size");
 
+    // clang-format off
     QTest::newRow("tube body") << Shape::Kind::Rectangle << QSize(24, 100);
     QTest::newRow("band of 2 %") << Shape::Kind::Rectangle << QSize(24, 3);
     QTest::newRow("band of 0 %") << Shape::Kind::Rectangle << QSize(24, 1);
     QTest::newRow("rounded") << Shape::Kind::RoundRect << QSize(35, 20);
+    // clang-format on
 }
 
 // A band for p % is p + 1 high and must show exactly p rows.
@@ -214,14 +218,12 @@ void WidgetsTest::maskEditTyping_data() {
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<int>("expectedChanges");
 
-    QTest::newRow("50") << "50"
-                        << "50  " << 2;
-    QTest::newRow("four digits at most") << "123456"
-                                         << "1234" << 4;
-    QTest::newRow("blank between digits") << "5 0"
-                                          << "5 0 " << 2;
-    QTest::newRow("letters and signs refused") << "a-5x."
-                                               << "5   " << 1;
+    // clang-format off
+    QTest::newRow("50") << "50" << "50  " << 2;
+    QTest::newRow("four digits at most") << "123456" << "1234" << 4;
+    QTest::newRow("blank between digits") << "5 0" << "5 0 " << 2;
+    QTest::newRow("letters and signs refused") << "a-5x." << "5   " << 1;
+    // clang-format on
 }
 
 void WidgetsTest::maskEditTyping() {
@@ -241,16 +243,13 @@ void WidgetsTest::maskEditLoading_data() {
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("four digits") << "1000"
-                                 << "1000";
-    QTest::newRow("optional digits lead with blanks") << "0"
-                                                      << "   0";
-    QTest::newRow("empty") << ""
-                           << "    ";
-    QTest::newRow("too long") << "12345"
-                              << "1234";
-    QTest::newRow("no sign") << "-5"
-                             << "   5";
+    // clang-format off
+    QTest::newRow("four digits") << "1000" << "1000";
+    QTest::newRow("optional digits lead with blanks") << "0" << "   0";
+    QTest::newRow("empty") << "" << "    ";
+    QTest::newRow("too long") << "12345" << "1234";
+    QTest::newRow("no sign") << "-5" << "   5";
+    // clang-format on
 }
 
 void WidgetsTest::maskEditLoading() {
