@@ -2,25 +2,18 @@
 
 #include "Conversions.h"
 #include "Exceptions.h"
+#include "NumberFormat.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace velimora {
 
 namespace {
 
-// printf into a std::string; the report's lines are short.
-template <typename... Args> std::string formatted(const char* pattern, Args... args) {
-    char buffer[160];
-    const int n = std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return std::string(buffer, static_cast<std::size_t>(n < 0 ? 0 : n));
-}
-
-// Percentages are whole numbers, so truncation is exact.
-int whole(float percent) {
-    return static_cast<int>(std::trunc(percent));
+// Percentages are whole numbers, so truncation is exact; a value typed far out of range is
+// still converted without overflow.
+long long whole(float percent) {
+    return truncateToWhole(percent);
 }
 
 // Rounds once to single precision. Adding +0.0 turns a zero that came out negative (a zero
@@ -67,9 +60,11 @@ MixAmounts computeAmounts(const MixInputs& inputs, float q) {
 }
 
 void writeReport(ResultsPage& page, const MixInputs& in, const MixAmounts& a) {
+    const auto amount = [](float ml) { return formatFixed(ml, 1, 6); };
+    // The oils' sum is taken in double: two percentages of 32-bit range cannot overflow it.
     const std::string header =
-        formatted("Preparazione di ml %d di miscela", static_cast<int>(in.quantity)) +
-        formatted(" al %d %% di olio", whole(in.castor + in.synthetic));
+        "Preparazione di ml " + formatWhole(in.quantity) + " di miscela" + " al " +
+        formatWhole(truncateToWhole(double{in.castor} + in.synthetic)) + " % di olio";
     page.setFontSize(12);
     page.setFontStyles(page.fontStyles().include(FontStyle::Underline));
     page.appendLine(header);
@@ -77,24 +72,22 @@ void writeReport(ResultsPage& page, const MixInputs& in, const MixAmounts& a) {
     page.setFontSize(10);
     page.setFontStyles(page.fontStyles().exclude(FontStyle::Underline));
     if (in.castor != 0.0f)
-        page.appendLine(formatted("%4d %% Olio di Ricino", whole(in.castor)));
+        page.appendLine(formatWhole(whole(in.castor), 4) + " % Olio di Ricino");
     if (in.synthetic != 0.0f)
-        page.appendLine(formatted("%4d %% Olio di Sintetico", whole(in.synthetic)));
+        page.appendLine(formatWhole(whole(in.synthetic), 4) + " % Olio di Sintetico");
     if (in.nitromethane != 0.0f)
-        page.appendLine(formatted("%4d %% Nitrometano", whole(in.nitromethane)));
+        page.appendLine(formatWhole(whole(in.nitromethane), 4) + " % Nitrometano");
 
-    std::string alcohol = formatted("\n%6.1f ml di Alcool", static_cast<double>(a.mlAlcohol));
+    std::string alcohol = "\n" + amount(a.mlAlcohol) + " ml di Alcool";
     if (in.alcoholOil != 0.0f)
-        alcohol += formatted(" (impuro) al %d %% di Olio già incluso", whole(in.alcoholOil));
+        alcohol += " (impuro) al " + formatWhole(whole(in.alcoholOil)) + " % di Olio già incluso";
     page.appendLine(alcohol);
     if (in.castor != 0.0f)
-        page.appendLine(formatted("%6.1f ml di Olio di Ricino", static_cast<double>(a.mlCastor)));
+        page.appendLine(amount(a.mlCastor) + " ml di Olio di Ricino");
     if (in.synthetic != 0.0f)
-        page.appendLine(
-            formatted("%6.1f ml di Olio Sintetico", static_cast<double>(a.mlSynthetic)));
+        page.appendLine(amount(a.mlSynthetic) + " ml di Olio Sintetico");
     if (in.nitromethane != 0.0f)
-        page.appendLine(
-            formatted("%6.1f ml di Nitrometano", static_cast<double>(a.mlNitromethane)));
+        page.appendLine(amount(a.mlNitromethane) + " ml di Nitrometano");
     page.appendLine("");
 }
 

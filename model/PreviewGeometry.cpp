@@ -1,14 +1,19 @@
 #include "PreviewGeometry.h"
 
-#include <cmath>
-#include <cstdio>
+#include "NumberFormat.h"
+
+#include <algorithm>
 
 namespace velimora {
 
 namespace {
 
+// Bands of values typed far out of range lie far off any screen; holding the coordinates within
+// this many pixels keeps them, and the widget arithmetic done with them, from overflowing.
+constexpr long long kFarOff = 1 << 24;
+
 int truncated(double value) {
-    return static_cast<int>(std::trunc(value));
+    return static_cast<int>(std::clamp(truncateToWhole(value), -kFarOff, kFarOff));
 }
 
 } // namespace
@@ -27,19 +32,12 @@ TubeBands tubeBands(int tubeTop, const MixInputs& in) {
 }
 
 std::string quantityCaption(const MixInputs& inputs) {
-    return "ml " + std::to_string(inputs.quantity);
+    return "ml " + formatWhole(inputs.quantity);
 }
 
 std::string oilTotalText(const MixInputs& inputs) {
     return "ml " + formatGeneral(static_cast<double>(inputs.castor) + inputs.synthetic) +
            " di Olio totale";
-}
-
-std::string formatGeneral(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text = buffer;
-    return text == "-0" ? "0" : text;
 }
 
 } // namespace velimora

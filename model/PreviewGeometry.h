@@ -14,7 +14,8 @@ struct Band {
 
 // The coloured bands of the test tube, one pixel per percentage point, stacked from the tube's
 // top: nitromethane, synthetic, castor. A band for p % is p + 1 high because a shape without
-// outline shows one row less than its height. No bounds are applied.
+// outline shows one row less than its height. No bounds are applied, beyond keeping values typed
+// far out of range within 2^24 pixels of the tube.
 struct TubeBands {
     Band castor;
     Band synthetic;
@@ -29,8 +30,5 @@ std::string quantityCaption(const MixInputs& inputs);
 
 // "ml <castor + synthetic> di Olio totale" for the status line (a percentage, worded as ever).
 std::string oilTotalText(const MixInputs& inputs);
-
-// Up to 15 significant digits, no trailing zeros, no exponent for ordinary values.
-std::string formatGeneral(double value);
 
 } // namespace velimora

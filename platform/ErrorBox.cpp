@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 
+#include <algorithm>
+#include <deque>
 #include <utility>
 
 namespace velimora {
@@ -36,6 +39,42 @@ void showModalBox(const QString& text) {
     delete box.data();
 }
 
+// One box at a time. An error raised while a box is open (a timer tick under it, say) waits and
+// is shown after it; a message already open or waiting is not repeated.
+struct BoxQueue {
+    bool showing = false;
+    QString current;
+    std::deque<QString> waiting;
+};
+
+BoxQueue& boxQueue() {
+    static BoxQueue queue;
+    return queue;
+}
+
+void showInTurn(const QString& text) {
+    BoxQueue& queue = boxQueue();
+    if (queue.showing) {
+        if (text != queue.current &&
+            std::find(queue.waiting.begin(), queue.waiting.end(), text) == queue.waiting.end())
+            queue.waiting.push_back(text);
+        return;
+    }
+    queue.showing = true;
+    queue.waiting.push_back(text);
+    // Whatever happens inside a box, the next error must find the queue open again.
+    const auto reopen = qScopeGuard([&queue] {
+        queue.showing = false;
+        queue.current.clear();
+        queue.waiting.clear();
+    });
+    while (!queue.waiting.empty()) {
+        queue.current = queue.waiting.front();
+        queue.waiting.pop_front();
+        showModalBox(queue.current);
+    }
+}
+
 QString messageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -59,7 +98,7 @@ void showErrorBox(const QString& message) {
     if (currentPresenter())
         currentPresenter()(text);
     else
-        showModalBox(text);
+        showInTurn(text);
 }
 
 void showErrorBoxFor(std::exception_ptr error) noexcept {

@@ -12,7 +12,9 @@ namespace velimora {
 QString errorBoxText(const QString& message);
 
 // Reports an error the one way this program reports errors: a modal stop box
-// with a single OK button, captioned with the application title.
+// with a single OK button, captioned with the application title. Boxes never
+// nest: an error raised while one is open is shown after it, unless it repeats
+// the message open or already waiting, which is dropped.
 void showErrorBox(const QString& message);
 
 // The box for a caught exception. Never throws, whatever the exception or the box does.

@@ -90,7 +90,9 @@ void MaskEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // Entering the field from the keyboard or with the window selects the four positions, so
     // typing starts at the first one instead of after the trailing blanks.
-    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason)
         selectAll();
 }
 

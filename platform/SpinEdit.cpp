@@ -110,9 +110,11 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         return !isAcceptedKey(*key);
     }
     case QEvent::FocusOut: {
-        // Switching windows or opening a menu does not leave the field.
+        // Switching windows or opening a menu, with the mouse or from the keyboard, does not leave
+        // the field: a menu command reads the value as typed, as a tool button does.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
             clampOnExit();
         break;
     }

@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     xvfb xauth
     cups printer-driver-cups-pdf poppler-utils
+    locales
 )
 
 missing=()
@@ -20,4 +21,10 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests also run in the users' own locale, whose decimal separator is a comma.
+if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
+    echo "Generating the it_IT.UTF-8 locale"
+    localedef -i it_IT -c -f UTF-8 -A /usr/share/locale/locale.alias it_IT.UTF-8
 fi

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -66,6 +68,8 @@ private slots:
     void printingWithoutAPrinterReportsTheError();
     void printingGoesToTheChosenPrinter();
     void creditLinkOpensTheMailAddress();
+    void keyboardMenuLeavesTheValueBeingTyped();
+    void heldSpinArrowUnderAnErrorShowsOneBox();
 
 private:
     velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
@@ -254,6 +258,87 @@ void MainWindowTest::creditLinkOpensTheMailAddress() {
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls[0].scheme(), QString("mailto"));
     QVERIFY(!recorder.urls[0].path().isEmpty());
+}
+
+// A menu command, like a tool button, does not take the value being typed away: opening the menu
+// from the keyboard is no leaving of the field, so nothing is clamped and no refresh starts.
+void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
+    MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    fixture.setInputs("1000", 0, 10, 5, 0);
+    QVERIFY(fixture.waitForRefresh());
+
+    velimora::SpinEdit* oil = fixture.field("alcoholOilEdit");
+    oil->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(oil->lineEdit(), "20"); // the whole text was selected on entry
+    QCOMPARE(oil->text(), QString("20"));
+    QTest::keyClick(oil->lineEdit(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+    QTRY_VERIFY(!page()->toPlainText().isEmpty());
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+    QCOMPARE(pageTexts(*page()).value(4),
+             QString(" 1062.5 ml di Alcool (impuro) al 20 % di Olio già incluso").mid(1));
+
+    // A negative number pasted into the nitromethane field survives the menu opened and closed
+    // again with Esc, and starts no refresh. (The offscreen platform leaves the closed menu as
+    // the active window; a window manager gives the activation back.)
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    velimora::SpinEdit* nitro = fixture.field("nitroEdit");
+    nitro->setFocus(Qt::TabFocusReason);
+    nitro->setText("-5");
+    QVERIFY(fixture.waitForRefresh());
+    QTest::keyClick(nitro->lineEdit(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(nitro->text(), QString("-5"));
+    QVERIFY(!fixture.refreshTimer()->isActive());
+    QTRY_VERIFY(nitro->lineEdit()->hasFocus());
+    QCOMPARE(nitro->text(), QString("-5"));
+}
+
+// A spin arrow held down while the quantity cannot be read: the refresh fails and its box opens;
+// the box ends the press, so the arrow stops stepping and no second box follows.
+void MainWindowTest::heldSpinArrowUnderAnErrorShowsOneBox() {
+    velimora::setErrorBoxPresenter({}); // the real, modal box
+    MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    fixture.quantityEdit()->setMaskedText("1 2");
+    velimora::SpinEdit* castor = fixture.field("castorEdit");
+    QToolButton* up = castor->upButton();
+    QVERIFY(up->autoRepeat());
+
+    QStringList boxes;
+    const auto answer = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        boxes << box->text();
+        if (boxes.size() == 1) {
+            // The user reads it for a while before pressing OK.
+            QTimer::singleShot(400, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        } else {
+            // A second box means the arrow went on stepping: stop it so the test ends now.
+            up->setDown(false);
+            box->close();
+        }
+    };
+    fixture.watchdog().answerNext(answer);
+    fixture.watchdog().answerNext(answer);
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 3000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QString stepped = castor->text();
+    QVERIFY(!up->isDown());
+    QTest::qWait(400); // an arrow still repeating would step on and fail again
+    QCOMPARE(castor->text(), stepped);
+    QCOMPARE(boxes, QStringList{"'1 2' is not a valid integer value."});
+    QTest::mouseRelease(up, Qt::LeftButton);
+    fixture.watchdog().forgetPending();
 }
 
 VELIMORA_APP_TEST_MAIN(MainWindowTest)

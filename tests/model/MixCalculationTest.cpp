@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -251,6 +252,31 @@ TEST_F(CalculationTest, UndefinedDivisionsStopBeforeAnyLineIsWritten) {
         }
         EXPECT_TRUE(page.lines().empty());
     }
+}
+
+// A percentage typed far out of range into a focused field reaches the report as captured, in
+// single precision: 2147483647 is held as 2^31. Nothing in the report overflows.
+TEST_F(CalculationTest, PercentagesAtThe32BitLimitsPrintAsCaptured) {
+    fields.set("1000", 0, 0, 0, 0);
+    fields.castor.text = "1200000000";
+    fields.synthetic.text = "1200000000";
+    fields.nitro.text = "2147483647";
+    calculate(fields, page, options, inputs);
+    const std::vector<std::string> lines = texts(page);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Preparazione di ml 1000 di miscela al 2400000000 % di olio");
+    EXPECT_EQ(lines[1], "1200000000 % Olio di Ricino");
+    EXPECT_EQ(lines[3], "2147483648 % Nitrometano");
+}
+
+// The report reads the same in Italy: the C library's locale does not reach it.
+TEST_F(CalculationTest, ReportIgnoresTheUsersLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
+        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh";
+    fields.set(kExamples[0].quantity, 2, 10, 5, 0);
+    calculate(fields, page, options, inputs);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(texts(page), kExamples[0].lines);
 }
 
 TEST(ResultsPageCapacity, AFullPageRefusesTheLineAndKeepsTheEarlierOnes) {

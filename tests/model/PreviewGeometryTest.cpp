@@ -16,6 +16,13 @@ TEST(TubeBands, StacksNitroSyntheticCastorFromTheTubeTop) {
         {"typed 150 runs past the tube", 150, 0, 0, {{257, 151}, {257, 1}, {257, 1}}},
         {"pasted -5 nitromethane lifts the bands", 10, 5, -5, {{257, 11}, {252, 6}, {257, -4}}},
         {"negative synthetic lifts castor", 10, -3, 0, {{254, 11}, {257, -2}, {257, 1}}},
+        // Values typed far out of range give bands far off the screen, with no overflow.
+        {"castor of 2147483647", 2147483647.0f, 0, 0, {{257, 1 << 24}, {257, 1}, {257, 1}}},
+        {"all three at the 32-bit limits",
+         -2147483648.0f,
+         2147483647.0f,
+         2147483647.0f,
+         {{1 << 24, -(1 << 24)}, {-(1 << 24), 1 << 24}, {-(1 << 24), 1 << 24}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,11 +45,4 @@ TEST(PreviewTexts, QuantityAndOilTotal) {
     in.castor = -7;
     in.synthetic = 2;
     EXPECT_EQ(oilTotalText(in), "ml -5 di Olio totale");
-}
-
-TEST(FormatGeneral, WholeNumbersWithoutTrailingZeros) {
-    EXPECT_EQ(formatGeneral(15.0), "15");
-    EXPECT_EQ(formatGeneral(-3.0), "-3");
-    EXPECT_EQ(formatGeneral(0.5), "0.5");
-    EXPECT_EQ(formatGeneral(123456789012345.0), "123456789012345");
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace velimora;
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void textGainsPeriodAfterDot_data();
     void textGainsPeriodAfterDot();
     void realBoxIsStopBoxWithOkOwnedByActiveWindow();
+    void boxesNeverNest();
 
     void guardedSlotsReportEachErrorAndKeepWorking();
     void throwingEventOverrideIsCaughtByNotify();
@@ -142,6 +145,52 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QVERIFY(seen.isNull()); // gone once closed
     const QStringList failures = watchdog.takeFailures();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+// Errors raised while a box is open (as a timer tick under the box would) wait for it to close;
+// a repeated message is dropped.
+void ErrorBoxTest::boxesNeverNest() {
+    setErrorBoxPresenter({});
+    QStringList shown;
+    int mostOpenAtOnce = 0;
+    ModalWatchdog watchdog;
+    auto answer = [&](QWidget* modal) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto open = std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
+            return qobject_cast<QMessageBox*>(w) && w->isVisible();
+        });
+        mostOpenAtOnce = std::max(mostOpenAtOnce, int(open));
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        shown << box->text();
+        if (shown.size() == 1) {
+            // Raised under the open box, as by a timer tick.
+            QTimer::singleShot(0, box, [box] {
+                showErrorBox("'1 2' is not a valid integer value"); // the same again: dropped
+                showErrorBox("Unable to write to /tmp/VELIMORA.INI");
+                showErrorBox("Unable to write to /tmp/VELIMORA.INI"); // already waiting: dropped
+                box->button(QMessageBox::Ok)->click();
+            });
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
+    };
+    watchdog.answerNext(answer);
+    watchdog.answerNext(answer);
+
+    showErrorBox("'1 2' is not a valid integer value");
+
+    QCOMPARE(shown, QStringList({"'1 2' is not a valid integer value.",
+                                 "Unable to write to /tmp/VELIMORA.INI."}));
+    QCOMPARE(mostOpenAtOnce, 1);
+    const QStringList failures = watchdog.takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+
+    // Once every box has closed, the same message shows again.
+    watchdog.answerNext(answer);
+    showErrorBox("'1 2' is not a valid integer value");
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(watchdog.takeFailures().isEmpty());
 }
 
 void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking() {

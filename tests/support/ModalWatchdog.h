@@ -35,6 +35,9 @@ public:
         m_pending.push_back({std::move(answer), QDeadlineTimer(m_deadlineMs), currentModal()});
     }
 
+    // Drops the answers still waiting: windows a test was ready for but that rightly never came.
+    void forgetPending() { m_pending.clear(); }
+
     // Closes whatever is still open and returns every failure seen since the last call.
     QStringList takeFailures() {
         closeAll();
@@ -61,7 +64,7 @@ private:
         QWidget* modal = currentModal();
         if (!m_pending.empty()) {
             Pending& next = m_pending.front();
-            if (modal && modal != next.openBefore && modal->isVisible()) {
+            if (modal && modal != next.openBefore && modal != m_answered && modal->isVisible()) {
                 Answer answer = std::move(next.answer);
                 m_pending.pop_front();
                 m_answered = modal;
