@@ -35,38 +35,32 @@ FileContent readWholeFile(const QString& path) {
     if (fd < 0)
         return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
 
-    FileContent content{FileState::Unreadable, {}};
+    // The file may grow while we read it; one byte beyond the cap tells us it did.
+    constexpr auto limit = static_cast<std::size_t>(IniFile::maxFileSize) + 1;
+    std::string bytes;
+    std::size_t size = 0;
+    bool complete = false;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= IniFile::maxFileSize) {
-        std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < qint64(limit)) {
         bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t size = 0;
-        // The file may grow while we read it; one byte beyond the cap tells us it did.
-        constexpr auto limit = static_cast<std::size_t>(IniFile::maxFileSize) + 1;
-        for (;;) {
-            if (size == bytes.size()) {
-                if (size == limit)
-                    break;
+        while (size < limit) {
+            if (size == bytes.size())
                 bytes.resize(std::min(limit, size * 2));
-            }
             const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got < 0) {
-                size = limit;
+            if (got <= 0) {
+                complete = got == 0;
                 break;
             }
-            if (got == 0)
-                break;
             size += static_cast<std::size_t>(got);
-        }
-        if (size < limit) {
-            bytes.resize(size);
-            content = {FileState::Read, std::move(bytes)};
         }
     }
     ::close(fd);
-    return content;
+    if (!complete)
+        return {FileState::Unreadable, {}};
+    bytes.resize(size);
+    return {FileState::Read, std::move(bytes)};
 }
 
 char ansiSeparator(QChar separator) {

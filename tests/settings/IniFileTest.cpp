@@ -284,12 +284,14 @@ TEST_F(IniFileTest, RefusedWritesNameTheFullPath) {
     QDir(m_dir.path()).mkdir("folder");
     QFile::link("/dev/zero", path("zero.INI"));
     QFile::link("/proc/velimora-settings-test/velimora.INI", path("into-proc.INI"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.INI")).constData(), 0600), 0);
     const QString paths[] = {
         "/proc/velimora-settings-test.INI",     // a folder nobody may create files in
         path("plain/velimora.INI"),             // the parent is a file
         path("folder"),                         // the path is a folder
         path("missing/velimora.INI"),           // the folder does not exist
         path("zero.INI"),                       // no regular file
+        path("fifo.INI"),                       // nor a FIFO: opening it must not wait for a writer
         path("into-proc.INI"),                  // a link into a folder nobody may write
         "velimora-missing-folder/velimora.INI", // relative: the message gives it in full
     };
