@@ -1,0 +1,135 @@
+#include "IniFile.h"
+
+#include "IniValues.h"
+#include "ProfileText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace velimora {
+
+namespace {
+
+enum class FileState { Read, Missing, Unreadable };
+
+struct FileContent {
+    FileState state;
+    std::string bytes;
+};
+
+// The whole file, if it is a regular file no larger than the cap. Opened without blocking, so a
+// FIFO in its place cannot hang us; a device or a directory counts as unreadable.
+FileContent readWholeFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+
+    // The file may grow while we read it; one byte beyond the cap tells us it did.
+    constexpr auto limit = static_cast<std::size_t>(IniFile::maxFileSize) + 1;
+    std::string bytes;
+    std::size_t size = 0;
+    bool complete = false;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < qint64(limit)) {
+        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        while (size < limit) {
+            if (size == bytes.size())
+                bytes.resize(std::min(limit, size * 2));
+            const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                complete = got == 0;
+                break;
+            }
+            size += static_cast<std::size_t>(got);
+        }
+    }
+    ::close(fd);
+    if (!complete)
+        return {FileState::Unreadable, {}};
+    bytes.resize(size);
+    return {FileState::Read, std::move(bytes)};
+}
+
+char ansiSeparator(QChar separator) {
+    return separator.unicode() < 0x80 ? static_cast<char>(separator.unicode()) : '.';
+}
+
+} // namespace
+
+QChar systemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar('.') : point.front();
+}
+
+IniFile::IniFile(QString path, QChar decimalSeparator)
+    : m_path(std::move(path)), m_decimalSeparator(ansiSeparator(decimalSeparator)) {}
+
+bool IniFile::readBool(const char* section, const char* key, bool def) const {
+    return parseIniBool(readString(section, key), def);
+}
+
+int IniFile::readInteger(const char* section, const char* key, int def) const {
+    return parseIniInteger(readString(section, key), def);
+}
+
+double IniFile::readFloat(const char* section, const char* key, double def) const {
+    return parseIniFloat(readString(section, key), def, m_decimalSeparator);
+}
+
+void IniFile::writeBool(const char* section, const char* key, bool value) {
+    writeString(section, key, formatIniBool(value));
+}
+
+void IniFile::writeInteger(const char* section, const char* key, int value) {
+    writeString(section, key, formatIniInteger(value));
+}
+
+void IniFile::writeFloat(const char* section, const char* key, double value) {
+    writeString(section, key, formatIniFloat(value, m_decimalSeparator));
+}
+
+std::string IniFile::readString(const char* section, const char* key) const {
+    const FileContent file = readWholeFile(m_path);
+    if (file.state != FileState::Read)
+        return {};
+    return readProfileString(file.bytes, section, key).value_or(std::string());
+}
+
+void IniFile::writeString(const char* section, const char* key, const std::string& value) {
+    // A file we could not read whole must not be replaced by what we made of a part of it.
+    const FileContent file = readWholeFile(m_path);
+    std::optional<std::string> updated;
+    if (file.state != FileState::Unreadable)
+        updated = writeProfileString(file.bytes, section, key, value);
+    // Nor may a write leave a file that the next read could not take whole.
+    if (updated && static_cast<qint64>(updated->size()) > maxFileSize)
+        updated.reset();
+
+    // QSaveFile writes a temporary file beside the target (following a symbolic link to it),
+    // gives it the target's permissions, syncs it to disk and renames it over the target.
+    bool saved = false;
+    if (updated) {
+        QSaveFile out(m_path);
+        const auto size = static_cast<qint64>(updated->size());
+        saved = out.open(QIODevice::WriteOnly) && out.write(updated->data(), size) == size &&
+                out.commit();
+    }
+    if (!saved)
+        throw IniWriteError("Unable to write to " +
+                            QFileInfo(m_path).absoluteFilePath().toStdString());
+}
+
+} // namespace velimora

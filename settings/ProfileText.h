@@ -1,0 +1,36 @@
+#pragma once
+
+// Reads and writes single entries of a settings file held as its bytes, the way the Windows
+// profile functions do, so that files written by either side read the same on the other.
+//
+// The text is single-byte Windows-1252 and every byte is kept as it is. A file that starts with
+// the UTF-16LE mark FF FE is read and written as UTF-16LE, values converting to and from
+// Windows-1252. Section and key names match without regard to ASCII case; blanks (space, tab,
+// vertical tab) around names are ignored.
+//
+// Both functions work on any bytes without throwing, in time linear in the size of the file.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velimora {
+
+// The longest value a read returns; longer values are cut to this many characters.
+inline constexpr std::size_t maxProfileValueLength = 2047;
+
+// The value of key in the first section of that name: trimmed of blanks, one pair of matching
+// outer quotes removed. No value when the section or the key is missing.
+std::optional<std::string> readProfileString(std::string_view file, std::string_view section,
+                                             std::string_view key);
+
+// The file's new bytes with key set to value, written byte for byte. An existing key keeps its
+// place and spelling; a new key follows the last entry of the first section of that name; a new
+// section goes at the end. All other bytes stay as they are. No result when the entry cannot be
+// written so that it reads back: a name or value holding a line break, a section name holding
+// "]", a key holding "=" or starting with ";" or "[", or a UTF-16LE file of an odd length.
+std::optional<std::string> writeProfileString(std::string_view file, std::string_view section,
+                                              std::string_view key, std::string_view value);
+
+} // namespace velimora

@@ -1,0 +1,503 @@
+#include "IniFile.h"
+#include "IniValues.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <new>
+#include <ostream>
+#include <random>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace velimora;
+using namespace std::string_literals;
+
+namespace {
+
+// Everything the program keeps in the file, with the defaults of a 1024 x 768 screen.
+struct Stored {
+    bool maximized = false;
+    int top = 10;
+    int left = 10;
+    int height = 640;
+    int width = 853;
+    bool loaded = true;
+    bool aggiungi = false;
+    int maxOlio = 20;
+    int maxNitro = 10;
+    int qta = 0;
+    double olio = 0;
+    double ricino = 0;
+    double sintetico = 0;
+    double nitrometano = 0;
+
+    friend bool operator==(const Stored&, const Stored&) = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* out) {
+    *out << "{maximized " << s.maximized << ", top " << s.top << ", left " << s.left << ", height "
+         << s.height << ", width " << s.width << ", loaded " << s.loaded << ", aggiungi "
+         << s.aggiungi << ", maxOlio " << s.maxOlio << ", maxNitro " << s.maxNitro << ", qta "
+         << s.qta << ", olio " << s.olio << ", ricino " << s.ricino << ", sintetico " << s.sintetico
+         << ", nitrometano " << s.nitrometano << "}";
+}
+
+// The program's save, in its order: the placement, the save flag, then the rest when saving is on.
+void save(IniFile& ini, const Stored& s) {
+    ini.writeInteger("Form", "Top", s.top);
+    ini.writeInteger("Form", "Left", s.left);
+    ini.writeInteger("Form", "Height", s.height);
+    ini.writeInteger("Form", "Width", s.width);
+    ini.writeBool("Opitons", "Loaded", s.loaded);
+    ini.writeBool("Form", "Maximized", s.maximized);
+    if (!s.loaded)
+        return;
+    ini.writeBool("Options", "Aggiungi", s.aggiungi);
+    ini.writeInteger("Options", "MaxOlio", s.maxOlio);
+    ini.writeInteger("Options", "MaxNitro", s.maxNitro);
+    ini.writeInteger("Components", "Qta", s.qta);
+    ini.writeFloat("Components", "Olio", s.olio);
+    ini.writeFloat("Components", "Ricino", s.ricino);
+    ini.writeFloat("Components", "Sintetico", s.sintetico);
+    ini.writeFloat("Components", "Nitrometano", s.nitrometano);
+}
+
+// The program's load, every entry with its default.
+Stored load(const IniFile& ini) {
+    const Stored d;
+    Stored s;
+    s.maximized = ini.readBool("Form", "Maximized", d.maximized);
+    s.top = ini.readInteger("Form", "Top", d.top);
+    s.left = ini.readInteger("Form", "Left", d.left);
+    s.height = ini.readInteger("Form", "Height", d.height);
+    s.width = ini.readInteger("Form", "Width", d.width);
+    s.loaded = ini.readBool("Opitons", "Loaded", d.loaded);
+    s.aggiungi = ini.readBool("Options", "Aggiungi", d.aggiungi);
+    s.maxOlio = ini.readInteger("Options", "MaxOlio", d.maxOlio);
+    s.maxNitro = ini.readInteger("Options", "MaxNitro", d.maxNitro);
+    s.qta = ini.readInteger("Components", "Qta", d.qta);
+    s.olio = ini.readFloat("Components", "Olio", d.olio);
+    s.ricino = ini.readFloat("Components", "Ricino", d.ricino);
+    s.sintetico = ini.readFloat("Components", "Sintetico", d.sintetico);
+    s.nitrometano = ini.readFloat("Components", "Nitrometano", d.nitrometano);
+    return s;
+}
+
+// The message of the error a write throws, empty when it succeeds.
+std::string writeError(const QString& path) {
+    try {
+        IniFile ini(path, QChar(','));
+        ini.writeInteger("Form", "Top", 1);
+    } catch (const IniWriteError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string unableToWrite(const QString& path) {
+    return "Unable to write to " + QDir::current().absoluteFilePath(path).toStdString();
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("velimora.INI")) const {
+        return m_dir.filePath(name);
+    }
+    QStringList filesInFolder() const {
+        return QDir(m_dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, TheFirstSaveWritesTheWindowsFileByteForByte) {
+    IniFile ini(path(), QChar(','));
+    save(ini, Stored{});
+    EXPECT_EQ(fileBytes(path()), "[Form]\r\n"
+                                 "Top=10\r\n"
+                                 "Left=10\r\n"
+                                 "Height=640\r\n"
+                                 "Width=853\r\n"
+                                 "Maximized=0\r\n"
+                                 "[Opitons]\r\n"
+                                 "Loaded=1\r\n"
+                                 "[Options]\r\n"
+                                 "Aggiungi=0\r\n"
+                                 "MaxOlio=20\r\n"
+                                 "MaxNitro=10\r\n"
+                                 "[Components]\r\n"
+                                 "Qta=0\r\n"
+                                 "Olio=0\r\n"
+                                 "Ricino=0\r\n"
+                                 "Sintetico=0\r\n"
+                                 "Nitrometano=0\r\n");
+    EXPECT_EQ(load(ini), Stored{});
+    EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
+}
+
+TEST_F(IniFileTest, SavesKeepAHandEditedFileIntactOutsideTheirEntries) {
+    // Comments, an unknown section, keys in another case, [Form] twice, LF, no final line break.
+    writeBytes(path(), "; Velimora\n"
+                       "[Form]\n"
+                       "top=50\n"
+                       "LEFT = 60\n"
+                       "\n"
+                       "; placement above\n"
+                       "[Extra]\n"
+                       "Colore=\xE8 blu\n"
+                       "[Form]\n"
+                       "Top=99\n"
+                       "[options]\n"
+                       "maxolio=25");
+    IniFile ini(path(), QChar(','));
+    Stored saved;
+    saved.top = 5;
+    saved.maxOlio = 18;
+    saved.qta = 1000;
+    saved.ricino = 10;
+    save(ini, saved);
+    const std::string expected = "; Velimora\n"
+                                 "[Form]\n"
+                                 "top=5\n"
+                                 "LEFT = 10\n"
+                                 "Height=640\n"
+                                 "Width=853\n"
+                                 "Maximized=0\n"
+                                 "\n"
+                                 "; placement above\n"
+                                 "[Extra]\n"
+                                 "Colore=\xE8 blu\n"
+                                 "[Form]\n"
+                                 "Top=99\n"
+                                 "[options]\n"
+                                 "maxolio=18\n"
+                                 "Aggiungi=0\n"
+                                 "MaxNitro=10\n"
+                                 "[Opitons]\n"
+                                 "Loaded=1\n"
+                                 "[Components]\n"
+                                 "Qta=1000\n"
+                                 "Olio=0\n"
+                                 "Ricino=10\n"
+                                 "Sintetico=0\n"
+                                 "Nitrometano=0\n";
+    EXPECT_EQ(fileBytes(path()), expected);
+    EXPECT_EQ(load(ini), saved);
+
+    // With saving off only the placement and the flag change; the next start loads the rest.
+    Stored off = saved;
+    off.maximized = true;
+    off.loaded = false;
+    off.maxOlio = 30;
+    save(ini, off);
+    std::string offExpected = expected;
+    offExpected.replace(offExpected.find("Maximized=0"), 11, "Maximized=1");
+    offExpected.replace(offExpected.find("Loaded=1"), 8, "Loaded=0");
+    EXPECT_EQ(fileBytes(path()), offExpected);
+    off.maxOlio = saved.maxOlio;
+    EXPECT_EQ(load(ini), off);
+}
+
+TEST_F(IniFileTest, ReadsConvertAsTheWindowsClassDoes) {
+    struct Case {
+        const char* line;
+        int integer;
+        bool flag;
+        double number;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"MaxOlio=30",            30, true,  30},
+        {"  maxolio  =  30  ",    30, true,  30},
+        {"MaxOlio=\"30\"",        30, true,  30},
+        {"MaxOlio=0x1E",          30, true,  0},
+        {"MaxOlio=$1E",           30, true,  0},
+        {"MaxOlio=-0x1E",         20, false, 0},
+        {"MaxOlio=-5",            -5, true,  -5},
+        {"MaxOlio=30 ;comment",   20, false, 0},
+        {"MaxOlio=2,5",           20, false, 2.5},
+        {"MaxOlio=",              20, false, 0},
+        {";MaxOlio=30",           20, false, 0},
+        {"MaxOlio=2147483648",    20, false, 2147483648},
+        {"MaxOlio=$FFFFFFFF",     -1, true,  0},
+        {"MaxOlio=yes",           20, false, 0},
+    };
+    // clang-format on
+    const IniFile ini(path(), QChar(','));
+    for (const Case& c : cases) {
+        writeBytes(path(), std::string("[Options]\r\n") + c.line + "\r\n");
+        EXPECT_EQ(ini.readInteger("Options", "MaxOlio", 20), c.integer) << c.line;
+        EXPECT_EQ(ini.readBool("Options", "MaxOlio", false), c.flag) << c.line;
+        EXPECT_EQ(ini.readFloat("Options", "MaxOlio", 0), c.number) << c.line;
+    }
+}
+
+TEST_F(IniFileTest, NumbersFollowTheDecimalSeparatorGiven) {
+    writeBytes(path(), "[Components]\r\nOlio=2,5\r\nRicino=2.5\r\n");
+    const IniFile comma(path(), QChar(','));
+    const IniFile period(path(), QChar('.'));
+    EXPECT_EQ(truncateToInt32(comma.readFloat("Components", "Olio", 0)), 2);
+    EXPECT_EQ(truncateToInt32(period.readFloat("Components", "Olio", 0)), 0);
+    EXPECT_EQ(comma.readFloat("Components", "Ricino", 0), 0);
+    EXPECT_EQ(period.readFloat("Components", "Ricino", 0), 2.5);
+
+    IniFile arabic(path(), QChar(0x066B)); // not ASCII: the period stands in
+    arabic.writeFloat("Components", "Sintetico", 1.5);
+    EXPECT_EQ(period.readFloat("Components", "Sintetico", 0), 1.5);
+}
+
+TEST_F(IniFileTest, EveryReadReadsTheFileAgain) {
+    const IniFile ini(path(), QChar(','));
+    EXPECT_EQ(ini.readInteger("Form", "Top", 10), 10);
+    writeBytes(path(), "[Form]\r\nTop=20\r\n");
+    EXPECT_EQ(ini.readInteger("Form", "Top", 10), 20);
+    IniFile other(path(), QChar(','));
+    other.writeInteger("Form", "Top", 30);
+    EXPECT_EQ(ini.readInteger("Form", "Top", 10), 30);
+    QFile::remove(path());
+    EXPECT_EQ(ini.readInteger("Form", "Top", 10), 10);
+}
+
+TEST_F(IniFileTest, RefusedWritesNameTheFullPath) {
+    writeBytes(path("plain"), "not a folder");
+    QDir(m_dir.path()).mkdir("folder");
+    QFile::link("/dev/zero", path("zero.INI"));
+    QFile::link("/proc/velimora-settings-test/velimora.INI", path("into-proc.INI"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.INI")).constData(), 0600), 0);
+    const QString paths[] = {
+        "/proc/velimora-settings-test.INI",     // a folder nobody may create files in
+        path("plain/velimora.INI"),             // the parent is a file
+        path("folder"),                         // the path is a folder
+        path("missing/velimora.INI"),           // the folder does not exist
+        path("zero.INI"),                       // no regular file
+        path("fifo.INI"),                       // nor a FIFO: opening it must not wait for a writer
+        path("into-proc.INI"),                  // a link into a folder nobody may write
+        "velimora-missing-folder/velimora.INI", // relative: the message gives it in full
+    };
+    for (const QString& p : paths) {
+        EXPECT_EQ(writeError(p), unableToWrite(p)) << p.toStdString();
+        EXPECT_EQ(load(IniFile(p)), Stored{}) << p.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+    EXPECT_EQ(fileBytes(path("plain")), "not a folder");
+}
+
+TEST_F(IniFileTest, ARefusedWriteLeavesTheFileAsItWas) {
+    // Filled up to 8 bytes short of the size limit.
+    std::string content = "[Form]\r\nTop=5\r\n;";
+    content.resize(static_cast<std::size_t>(IniFile::maxFileSize) - 10, '-');
+    content += "\r\n[Extra]\r\n";
+    content.resize(static_cast<std::size_t>(IniFile::maxFileSize) - 8);
+    writeBytes(path(), content);
+
+    IniFile ini(path(), QChar(','));
+    ini.writeInteger("Form", "Left", 7); // exactly at the limit: still allowed
+    const std::string full = fileBytes(path());
+    ASSERT_EQ(full.size(), static_cast<std::size_t>(IniFile::maxFileSize));
+    EXPECT_EQ(ini.readInteger("Form", "Left", 10), 7);
+
+    try {
+        ini.writeInteger("Form", "Height", 600); // the file would grow beyond the limit
+        ADD_FAILURE() << "no error";
+    } catch (const IniWriteError& e) {
+        EXPECT_EQ(e.what(), unableToWrite(path()));
+    }
+    EXPECT_TRUE(fileBytes(path()) == full); // the earlier write included
+
+    // A file beyond the limit reads as defaults and is never rewritten.
+    writeBytes(path(), full + ";");
+    EXPECT_EQ(ini.readInteger("Form", "Top", 10), 10);
+    EXPECT_THROW(ini.writeInteger("Form", "Top", 1), IniWriteError);
+    EXPECT_TRUE(fileBytes(path()) == full + ";");
+}
+
+TEST_F(IniFileTest, WritesKeepThePermissions) {
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        writeBytes(path(), "[Form]\r\nTop=1\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), mode), 0);
+        IniFile(path()).writeInteger("Form", "Top", 2);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(fileBytes(path()), "[Form]\r\nTop=2\r\n");
+    }
+}
+
+TEST_F(IniFileTest, WritesGoThroughASymbolicLinkToItsTarget) {
+    QDir(m_dir.path()).mkdir("real");
+    writeBytes(path("real/velimora.INI"), "[Form]\r\nTop=1\r\n");
+    ASSERT_TRUE(QFile::link("real/velimora.INI", path()));
+    IniFile(path()).writeInteger("Form", "Top", 2);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), path("real/velimora.INI"));
+    EXPECT_EQ(fileBytes(path("real/velimora.INI")), "[Form]\r\nTop=2\r\n");
+
+    // A link to a file not yet there creates the file.
+    ASSERT_TRUE(QFile::link("real/new.INI", path("new.INI")));
+    IniFile(path("new.INI")).writeInteger("Form", "Top", 3);
+    EXPECT_TRUE(QFileInfo(path("new.INI")).isSymLink());
+    EXPECT_EQ(fileBytes(path("real/new.INI")), "[Form]\r\nTop=3\r\n");
+
+    EXPECT_EQ(filesInFolder(), (QStringList{"new.INI", "real", "velimora.INI"}));
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"new.INI", "velimora.INI"}));
+}
+
+TEST_F(IniFileTest, HostileFilesLoadAsDefaults) {
+    std::mt19937 random(7);
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>(i % 256); // every byte value, NUL included
+    std::string noise(10 * 1024 * 1024, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string manyLines;
+    for (int i = 0; i < 100'000; ++i)
+        manyLines += i % 2 ? "Top=" + std::to_string(i) + "\r\n" : "[S" + std::to_string(i) + "]\n";
+    Stored huge;
+    huge.ricino = -123456789012345678901234567890.0; // a number, if beyond any field
+    const struct {
+        const char* name;
+        std::string content;
+        Stored loaded;
+    } cases[] = {
+        {"empty", "", {}},
+        {"binary", binary, {}},
+        {"10 MB of noise", noise, {}},
+        {"100,000 lines", manyLines, {}},
+        {"one line of 1,000,000 characters", "[Form]" + std::string(1'000'000, 'x'), {}},
+        {"a value of 1,000,000 digits", "[Form]\r\nTop=" + std::string(1'000'000, '9'), {}},
+        {"numbers beyond 64 bits",
+         "[Form]\r\nMaximized=18446744073709551616\r\nTop=-99999999999999999999\r\n"
+         "Left=0x1FFFFFFFFFFFFFFFF\r\n[Components]\r\nQta=18446744073709551617\r\n"
+         "Olio=1E99999999999999999999\r\nRicino=-123456789012345678901234567890\r\n"
+         "Sintetico=1,5E-99999999999999999999\r\n",
+         huge},
+        {"keys with no \"=\"", "[Form]\r\nMaximized\r\nTop\r\n[Opitons]\r\nLoaded\r\n", {}},
+        {"invalid UTF-8", "[Form]\r\nTop=\xC3\x28\r\n[\xFF\xFE\xFD]\r\nLeft=\xED\xA0\x80\r\n", {}},
+        {"UTF-16 of odd length", "\xFF\xFE[\0F\0o\0"s, {}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path(), c.content);
+        EXPECT_EQ(load(IniFile(path(), QChar(','))), c.loaded) << c.name;
+    }
+    EXPECT_EQ(truncateToInt32(huge.ricino), std::numeric_limits<int>::min());
+}
+
+TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
+    // A large comment makes each save long enough to be caught half-way.
+    const std::string comment = "; " + std::string(256 * 1024, '-') + "\r\n";
+    auto fileAfter = [&](int qta) {
+        return comment + "[Components]\r\nQta=" + std::to_string(qta) + "\r\n";
+    };
+    using Clock = std::chrono::steady_clock;
+    using Micros = std::chrono::microseconds;
+    writeBytes(path(), fileAfter(0));
+
+    // The saving child reports its progress where the parent still sees it after the kill.
+    struct Progress {
+        std::atomic<int> completed;
+        std::atomic<long> lastSaveMicros;
+    };
+    void* shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* progress = new (shared) Progress{};
+    const auto started = Clock::now();
+    IniFile(path()).writeInteger("Components", "Qta", 0);
+    progress->lastSaveMicros = std::chrono::duration_cast<Micros>(Clock::now() - started).count();
+
+    std::mt19937 random(2024);
+    int qta = 0;
+    int renamedUnreported = 0;
+    for (int round = 0; round < 200; ++round) {
+        progress->completed = qta;
+        const pid_t parent = ::getpid();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Never outlive a test run that was stopped.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(1);
+            IniFile ini(path(), QChar(','));
+            for (int next = qta + 1;; ++next) {
+                const auto begin = Clock::now();
+                try {
+                    ini.writeInteger("Components", "Qta", next);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                progress->lastSaveMicros =
+                    std::chrono::duration_cast<Micros>(Clock::now() - begin).count();
+                progress->completed = next;
+            }
+        }
+        // Let the child finish none or one save, then kill it at a random point of the next,
+        // whatever the disk's speed.
+        const int wanted = qta + std::uniform_int_distribution<int>(0, 1)(random);
+        int status = 0;
+        bool running = true;
+        while (progress->completed < wanted && (running = ::waitpid(child, &status, WNOHANG) == 0))
+            std::this_thread::sleep_for(Micros(50));
+        ASSERT_TRUE(running) << "the saving child failed by itself";
+        const long span = progress->lastSaveMicros * 3 / 2;
+        std::this_thread::sleep_for(Micros(std::uniform_int_distribution<long>(0, span)(random)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child failed by itself";
+
+        // The last save reported, or the one under way if it got as far as its rename.
+        const int done = progress->completed;
+        const std::string bytes = fileBytes(path());
+        const bool old = bytes == fileAfter(done);
+        ASSERT_TRUE(old || bytes == fileAfter(done + 1))
+            << "round " << round << ": " << done << " saves reported, file of " << bytes.size()
+            << " bytes";
+        renamedUnreported += !old;
+        qta = old ? done : done + 1;
+    }
+    ::munmap(shared, sizeof(Progress));
+    EXPECT_EQ(IniFile(path()).readInteger("Components", "Qta", -1), qta);
+    std::cout << "[          ] 200 kills, " << qta << " saves, " << renamedUnreported
+              << " killed between rename and report\n";
+}
+
+TEST(SystemLocale, DecimalSeparatorFollowsTheNumericLocale) {
+    // ctest runs this under both locales.
+    const std::map<std::string, char> separators = {{"C", '.'}, {"it_IT.UTF-8", ','}};
+    const char* locale = std::getenv("LC_ALL");
+    if (!locale || !separators.contains(locale))
+        GTEST_SKIP() << "needs LC_ALL set to C or it_IT.UTF-8";
+    const char separator = separators.at(locale);
+    EXPECT_EQ(systemDecimalSeparator(), QChar(separator));
+
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("velimora.INI"));
+    ini.writeFloat("Components", "Olio", 2.5);
+    EXPECT_EQ(fileBytes(dir.filePath("velimora.INI")),
+              std::string("[Components]\r\nOlio=2") + separator + "5\r\n");
+    EXPECT_EQ(ini.readFloat("Components", "Olio", 0), 2.5);
+}
