@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -34,12 +33,11 @@ const QColor kTextGround(255, 255, 128);
 
 const QString kLinkHint = QStringLiteral("Scrivi all'autore di Velimora");
 
-// The picture: black line work on nothing, sharp at both pixel densities.
-QPixmap transmitterPicture(qreal devicePixelRatio) {
+// A compiled-in picture, with its copy for high-density screens.
+QIcon picture(const char* path) {
     static const bool loaded = (initResources(), true);
     (void)loaded;
-    return QIcon(QStringLiteral(":/images/transmitter.png"))
-        .pixmap(QSize(64, 32), devicePixelRatio);
+    return QIcon(QString::fromLatin1(path));
 }
 
 LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& address, QPoint at) {
@@ -133,6 +131,9 @@ HelpWindow::HelpWindow(QWidget* owner)
     createButtonPanel();
     createConnections();
     m_helpText->setFocus();
+    // Placed before the window exists, so the position is that of its frame (and the dialog no
+    // longer centres itself over its owner).
+    move(centredOnDesktop(screenGeometries(), outerSize()));
 }
 
 void HelpWindow::createHeader() {
@@ -143,7 +144,9 @@ void HelpWindow::createHeader() {
     m_picture = new LinkLabel(m_headerPanel);
     m_picture->setObjectName("picture");
     m_picture->unsetCursor(); // a picture, not a link, to look at
-    m_picture->setPixmap(transmitterPicture(devicePixelRatioF()));
+    // Black line work on nothing: the ground shows through, as white would.
+    m_picture->setPixmap(
+        picture(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatioF()));
     m_picture->setGeometry(15, 15, 64, 32);
 
     m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")
@@ -180,8 +183,7 @@ void HelpWindow::createButtonPanel() {
     m_buttonPanel->setObjectName("buttonPanel");
     m_buttonPanel->setGeometry(0, 259, 432, 39);
 
-    m_okButton =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", m_buttonPanel);
+    m_okButton = new QPushButton(picture(":/images/check.png"), "OK", m_buttonPanel);
     m_okButton->setObjectName("okButton");
     m_okButton->setGeometry(172, 8, 89, 25);
     m_okButton->setDefault(true);
@@ -210,12 +212,6 @@ void HelpWindow::showAbout() {
                  QStringLiteral("Copyright © %1\nAnni di sviluppo: %2")
                      .arg(QString::fromUtf8(buildInfo::author),
                           QString::fromUtf8(buildInfo::developmentYears)));
-}
-
-void HelpWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event); // places it over the owner
-    if (!event->spontaneous())
-        move(centredOnDesktop(screenGeometries(), outerSize()));
 }
 
 QSize HelpWindow::outerSize() const {

@@ -35,7 +35,6 @@ public:
     explicit HelpWindow(QWidget* owner);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -11,7 +11,7 @@
 namespace velimora {
 
 QString operatingSystemText() {
-    return QStringLiteral("%1, %2 %3")
+    return QStringLiteral("%1\nKernel: %2 %3")
         .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
 }
 

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace velimora {
 
-// The operating system's name and version, e.g. "Debian GNU/Linux 12 (bookworm), Linux 6.1.0".
+// The operating system's name and version and its kernel's, on two lines.
 QString operatingSystemText();
 
 // The application's About box in the manner of the system's: the application text, the program's

@@ -55,6 +55,7 @@ render flask         flask          32 32
 render flask16       flask16        16 16  flask    # at 2x, the 32 px flask
 render coolbar       coolbar       200 38
 render transmitter   transmitter    64 32
+render check         check          16 16
 
 # Tool bar images, by index: even ones drawn, each odd one the greyed copy of the one before.
 # The hot list differs from the normal one only in 08 and 09.

@@ -304,6 +304,7 @@ void HelpWindowTest::okClosesEscapeDoesNot() {
     answerNextModal([&](QWidget* modal) {
         auto* ok = modal->findChild<QPushButton*>("okButton");
         QVERIFY(ok->isDefault());
+        QVERIFY(!ok->icon().isNull());
         QTest::keyClick(modal->findChild<QTextEdit*>("helpText"), Qt::Key_Escape);
         QTest::keyClick(ok, Qt::Key_Escape);
         openAfterEscape = modal->isVisible();
