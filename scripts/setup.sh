@@ -9,6 +9,8 @@ packages=(
     fonts-dejavu-core fonts-liberation
     xvfb xauth
     cups printer-driver-cups-pdf poppler-utils
+    dpkg-dev file desktop-file-utils appstream
+    openbox xdotool wmctrl
 )
 
 missing=()
