@@ -27,8 +27,7 @@ namespace velimora {
 
 namespace {
 
-const QColor kLinkBlue(0, 0, 255);
-const QColor kTextBlue(0, 0, 255);
+const QColor kBlue(0, 0, 255);
 const QColor kTextGround(255, 255, 128);
 
 const QString kLinkHint = QStringLiteral("Scrivi all'autore di Velimora");
@@ -47,7 +46,7 @@ LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& addres
     font.setUnderline(true);
     link->setFont(font);
     QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, kLinkBlue);
+    palette.setColor(QPalette::WindowText, kBlue);
     link->setPalette(palette);
     link->setToolTip(kLinkHint);
     // Only the address itself is the link.
@@ -169,7 +168,7 @@ void HelpWindow::createHelpText() {
     m_helpText->setFont(PixelFont("Verdana", 11, true));
     QPalette palette = m_helpText->palette();
     palette.setColor(QPalette::Base, kTextGround);
-    palette.setColor(QPalette::Text, kTextBlue);
+    palette.setColor(QPalette::Text, kBlue);
     m_helpText->setPalette(palette);
     m_helpText->setAcceptRichText(false);
     m_helpText->setLineWrapMode(QTextEdit::NoWrap);
@@ -226,7 +225,7 @@ QSize HelpWindow::outerSize() const {
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
     // No close box and no cancel button: Esc does nothing, as in any such window.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;
     }
