@@ -16,6 +16,25 @@
 
 using velimora::HelpWindow;
 
+namespace {
+
+// Follows whether a modal window keeps the watched window from input.
+class BlockWatch : public QObject {
+public:
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+};
+
+} // namespace
+
 Q_DECLARE_METATYPE(QList<QRect>)
 
 class HelpWindowTest : public QObject {
@@ -268,12 +287,16 @@ void HelpWindowTest::centredOnTheWholeDesktop() {
 }
 
 void HelpWindowTest::eachOpeningIsAFreshModalWindow() {
+    BlockWatch owner;
+    m_owner->installEventFilter(&owner);
+    bool ownerBlocked = false;
     QPointer<QWidget> first;
     answerNextModal([&](QWidget* modal) {
         first = modal;
         QVERIFY(qobject_cast<HelpWindow*>(modal));
         QCOMPARE(modal->parentWidget(), m_owner);
         QCOMPARE(modal->windowModality(), Qt::ApplicationModal);
+        ownerBlocked = owner.blocked;
         QCOMPARE(modal->pos(), velimora::centredOnDesktop(velimora::screenGeometries(),
                                                           modal->frameGeometry().size()));
         QCOMPARE(modal->focusWidget(), modal->findChild<QTextEdit*>("helpText"));
@@ -284,6 +307,8 @@ void HelpWindowTest::eachOpeningIsAFreshModalWindow() {
     });
     velimora::showHelpWindow(m_owner);
     QVERIFY(first.isNull()); // destroyed on closing
+    QVERIFY(ownerBlocked);
+    QVERIFY(!owner.blocked);
 
     bool answered = false;
     answerNextModal([&](QWidget* modal) {
