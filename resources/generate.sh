@@ -1,5 +1,6 @@
 #!/bin/sh
-# Renders the program's pictures from the drawings in src/ into images/ and writes velimora.qrc.
+# Renders the program's pictures from the drawings in src/ into images/ and writes velimora.qrc;
+# renders the installed program's theme icons into icons/.
 # Run it by hand after editing a drawing and commit what it writes; the build only compiles the PNGs.
 #
 #   resources/generate.sh                  render everything
@@ -47,13 +48,14 @@ grey() {
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-rm -rf images
-mkdir -p images/normal images/hot
+rm -rf images icons
+mkdir -p images/normal images/hot icons
 
 render flask         flask          32 32
 render flask16       flask16        16 16  flask    # at 2x, the 32 px flask
 render coolbar       coolbar       200 38
 render transmitter   transmitter    64 32
+render check         check          16 16
 
 # Tool bar images, by index: even ones drawn, each odd one the greyed copy of the one before.
 # The hot list differs from the normal one only in 08 and 09.
@@ -65,6 +67,15 @@ while [ $# -gt 0 ]; do
 done
 render door-open hot/08 16 16
 grey hot/08 hot/09
+
+# The application icon of the installed program, at the desktop icon theme's usual sizes (not
+# compiled in; packaging/ installs them). At 16 px, the flask drawn for that size.
+for size in 16 24 32 48 64 128 256; do
+    drawing=flask
+    [ "$size" = 16 ] && drawing=flask16
+    rsvg-convert -w "$size" -h "$size" "src/$drawing.svg" -o "$tmp/icon.png"
+    png_out "$tmp/icon.png" "icons/velimora-$size.png"
+done
 
 # The resource file: every PNG under its own path; the hot list's unchanged images are aliases
 # of the normal ones.

@@ -10,6 +10,8 @@ packages=(
     xvfb xauth
     cups printer-driver-cups-pdf poppler-utils
     locales
+    dpkg-dev file desktop-file-utils appstream
+    openbox xdotool wmctrl
 )
 
 missing=()

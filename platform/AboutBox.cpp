@@ -1,0 +1,37 @@
+#include "AboutBox.h"
+
+#include "BuildInfo.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSysInfo>
+
+namespace velimora {
+
+QString operatingSystemText() {
+    return QStringLiteral("%1\nKernel: %2 %3")
+        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
+}
+
+void showAboutBox(QWidget* owner, const QString& application, const QString& notice) {
+    // Held by QPointer: the owner may go away while the box is open, and the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(owner);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setWindowTitle(QStringLiteral("About %1").arg(application));
+    const QIcon icon = owner ? owner->windowIcon() : QApplication::windowIcon();
+    if (!icon.isNull())
+        box->setIconPixmap(icon.pixmap(32, 32));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(application);
+    box->setInformativeText(
+        QStringLiteral("Version %1\n%2\n\n%3")
+            .arg(QLatin1String(buildInfo::fileVersion), notice, operatingSystemText()));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    delete box.data();
+}
+
+} // namespace velimora
