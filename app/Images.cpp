@@ -24,11 +24,18 @@ void ensureLoaded() {
     (void)loaded;
 }
 
-QIcon toolIcon(int index) {
+QIcon menuIcon(int index) {
     ensureLoaded();
     QIcon icon;
     icon.addFile(listPath("normal", index), {}, QIcon::Normal);
+    // A highlighted menu item asks for the active picture: it is the normal one.
+    icon.addFile(listPath("normal", index), {}, QIcon::Active);
     icon.addFile(listPath("normal", index + 1), {}, QIcon::Disabled);
+    return icon;
+}
+
+QIcon toolIcon(int index) {
+    QIcon icon = menuIcon(index);
     icon.addFile(listPath("hot", index), {}, QIcon::Active);
     return icon;
 }

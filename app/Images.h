@@ -15,7 +15,9 @@ constexpr int kOptions = 10;
 // Makes the compiled-in pictures available; the functions below call it.
 void ensureLoaded();
 
-// The picture at an even index, its greyed copy when disabled and its hot copy under the mouse.
+// The picture at an even index and its greyed copy when disabled: the menu shows only these.
+QIcon menuIcon(int index);
+// The same with the hot copy under the mouse, for the tool bar.
 QIcon toolIcon(int index);
 QIcon appIcon();
 

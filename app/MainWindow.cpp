@@ -9,7 +9,6 @@
 #include "StatusBar.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -68,14 +67,6 @@ bool MainWindow::event(QEvent* event) {
         velimora::guarded([this] { focusQuantityOnFirstActivation(); });
     }
     return QWidget::event(event);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_creditLink && event->type() == QEvent::MouseButtonRelease) {
-        velimora::guarded([this] { mailAuthor(); });
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 std::string MainWindow::quantityText() const {

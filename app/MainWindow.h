@@ -29,6 +29,7 @@ class ApplicationPrinter;
 class CoolBar;
 class Gauge;
 class HintLine;
+class LinkLabel;
 class MaskEdit;
 class PageView;
 class Shape;
@@ -53,7 +54,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -139,7 +139,7 @@ private:
     QLabel* m_tubeQuantityLabel = nullptr;
 
     velimora::PageView* m_resultsPage = nullptr;
-    QLabel* m_creditLink = nullptr;
+    velimora::LinkLabel* m_creditLink = nullptr;
 
     QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
 };

@@ -1,9 +1,12 @@
 // The main window's actions, menu and commands.
 #include "MainWindow.h"
 
+#include "AuthorContact.h"
 #include "EventGuard.h"
+#include "HelpWindow.h"
 #include "HintLine.h"
 #include "Images.h"
+#include "LinkLabel.h"
 #include "MailLink.h"
 #include "MaskEdit.h"
 #include "PageView.h"
@@ -19,9 +22,6 @@
 
 namespace {
 
-// The address the credit line writes to.
-const QString kAuthorMail = QStringLiteral("giulio.ferrante@velimora.example");
-
 QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
                     int image) {
     auto* action = new QAction(images::toolIcon(image), caption, parent);
@@ -33,9 +33,11 @@ QAction* makeAction(QObject* parent, const char* name, const QString& caption, c
     return action;
 }
 
-// A menu item bound to an action: it shows the action's caption, hint and picture and runs it.
-QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action) {
-    auto* item = menu->addAction(action->icon(), caption);
+// A menu item bound to an action: it shows the action's caption, hint and picture (without the
+// tool bar's hot copy) and runs it.
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action,
+                     int image) {
+    auto* item = menu->addAction(images::menuIcon(image), caption);
     item->setObjectName(name);
     item->setStatusTip(action->statusTip());
     QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
@@ -59,18 +61,18 @@ void MainWindow::createMenus() {
     m_fileMenu = m_menuBar->addMenu("&File");
     m_fileMenu->setObjectName("fileMenu");
     m_fileMenu->menuAction()->setStatusTip("Prepara una miscela");
-    addMenuItem(m_fileMenu, "calculateItem", "&Calcola", m_calculateAction);
-    addMenuItem(m_fileMenu, "printItem", "&Stampa...", m_printAction);
+    addMenuItem(m_fileMenu, "calculateItem", "&Calcola", m_calculateAction, images::kCalculate);
+    addMenuItem(m_fileMenu, "printItem", "&Stampa...", m_printAction, images::kPrint);
     m_fileMenu->addSeparator()->setObjectName("fileSeparator");
-    addMenuItem(m_fileMenu, "quitItem", "&Esci", m_quitAction);
+    addMenuItem(m_fileMenu, "quitItem", "&Esci", m_quitAction, images::kQuit);
 
     m_optionsMenu = m_menuBar->addMenu("&Opzioni");
     m_optionsMenu->setObjectName("optionsMenu");
-    addMenuItem(m_optionsMenu, "optionsItem", "&Settings...", m_optionsAction);
+    addMenuItem(m_optionsMenu, "optionsItem", "&Settings...", m_optionsAction, images::kOptions);
 
     m_helpMenu = m_menuBar->addMenu("&Help");
     m_helpMenu->setObjectName("helpMenu");
-    m_aboutItem = m_helpMenu->addAction(images::toolIcon(images::kAbout), "&About...");
+    m_aboutItem = m_helpMenu->addAction(images::menuIcon(images::kAbout), "&About...");
     m_aboutItem->setObjectName("aboutItem");
 
     m_hintLine.watchMenuBar(m_menuBar);
@@ -88,6 +90,8 @@ void MainWindow::createConnections() {
     connect(m_clearButton, &QToolButton::clicked, this, guard(this, &MainWindow::clearResults));
     connect(m_helpButton, &QToolButton::clicked, this, guard(this, &MainWindow::showHelp));
     connect(m_aboutItem, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
+    connect(m_creditLink, &velimora::LinkLabel::activated, this,
+            guard(this, &MainWindow::mailAuthor));
 
     connect(m_quantityEdit, &velimora::MaskEdit::changed, this,
             guard(this, &MainWindow::quantityChanged));
@@ -120,10 +124,13 @@ void MainWindow::quit() {
 }
 
 void MainWindow::mailAuthor() {
-    velimora::openMailLink(kAuthorMail);
+    velimora::openMailLink(velimora::kCreditMail);
 }
 
-// The options dialog and the help window come with their own windows; until then these
-// commands are present and do nothing.
+void MainWindow::showHelp() {
+    velimora::showHelpWindow(this);
+}
+
+// The options dialog comes with its own window; until then the command is present and does
+// nothing.
 void MainWindow::showOptions() {}
-void MainWindow::showHelp() {}

@@ -1,10 +1,12 @@
 // The main window's controls, at their designed places (pixels at 96 dpi).
 #include "MainWindow.h"
 
+#include "Bevel.h"
 #include "CoolBar.h"
 #include "Fonts.h"
 #include "Gauge.h"
 #include "Images.h"
+#include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "PageView.h"
 #include "Shape.h"
@@ -56,12 +58,10 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
-QFrame* makeLoweredFrame(QWidget* parent, const char* name, const QRect& bounds) {
-    auto* frame = new QFrame(parent);
+velimora::Bevel* makeLoweredFrame(QWidget* parent, const char* name, const QRect& bounds) {
+    auto* frame = new velimora::Bevel(parent);
     frame->setObjectName(name);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(bounds);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;
 }
 
@@ -232,14 +232,18 @@ void MainWindow::createResultsPanel() {
 
     QLabel* resultsTitle = makeHeading(m_resultsPanel, "resultsTitle", "Pagina dei risultati");
     resultsTitle->setFixedHeight(18);
+    resultsTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_resultsPage = new velimora::PageView(m_resultsPanel);
     m_resultsPage->setObjectName("resultsPage");
 
-    m_creditLink =
-        new QLabel("Velimora è freeware  -  scrivi all'autore: Giulio Ferrante", m_resultsPanel);
+    m_creditLink = new velimora::LinkLabel(
+        "Velimora è freeware  -  scrivi all'autore: Giulio Ferrante", m_resultsPanel);
     m_creditLink->setObjectName("creditLink");
     m_creditLink->setFixedHeight(18);
+    // Clipped, like every other control, when the window is made narrow: its text sets no
+    // minimum width.
+    m_creditLink->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_creditLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont credit = velimora::pixelFont("Verdana", 11);
     credit.setItalic(true);
@@ -248,8 +252,6 @@ void MainWindow::createResultsPanel() {
     QPalette palette = m_creditLink->palette();
     palette.setColor(QPalette::WindowText, kBlue);
     m_creditLink->setPalette(palette);
-    m_creditLink->setCursor(Qt::PointingHandCursor);
-    m_creditLink->installEventFilter(this);
 
     layout->addWidget(resultsTitle);
     layout->addWidget(m_resultsPage, 1);

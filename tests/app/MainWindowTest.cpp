@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -68,6 +69,9 @@ private slots:
     void printingWithoutAPrinterReportsTheError();
     void printingGoesToTheChosenPrinter();
     void creditLinkOpensTheMailAddress();
+    void helpWindowOpensFromToolBarAndMenu();
+    void highlightedMenuItemKeepsItsNormalPicture();
+    void windowCanBeMadeNarrow();
     void keyboardMenuLeavesTheValueBeingTyped();
     void heldSpinArrowUnderAnErrorShowsOneBox();
 
@@ -250,14 +254,87 @@ void MainWindowTest::printingGoesToTheChosenPrinter() {
     QVERIFY(printed.contains("Preparazione di ml 1000 di miscela al 15 % di olio"));
 }
 
+// The credit line opens a mail on a left click released over it, and on nothing else.
 void MainWindowTest::creditLinkOpensTheMailAddress() {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("mailto", &recorder, "open");
-    QTest::mouseClick(fixture.find<QLabel>("creditLink"), Qt::LeftButton);
+    auto* link = fixture.find<QLabel>("creditLink");
+    QTest::mouseClick(link, Qt::RightButton);
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(page(), Qt::LeftButton); // dragged off the link first
+    QCOMPARE(recorder.urls.size(), 0);
+    QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("mailto");
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls[0].scheme(), QString("mailto"));
-    QVERIFY(!recorder.urls[0].path().isEmpty());
+    QCOMPARE(recorder.urls, QList<QUrl>{QUrl("mailto:giulio.ferrante@velimora.example")});
+}
+
+// "About..." on the tool bar and in the menu open the help window, each time a fresh one; while
+// the mouse is on one of its mail links, the link's hint shows in the main window's status bar.
+void MainWindowTest::helpWindowOpensFromToolBarAndMenu() {
+    QStringList seen;
+    QString hintOnLink;
+    const auto answer = [&](QWidget* modal) {
+        seen << modal->windowTitle();
+        if (seen.size() == 1) {
+            auto* mailLink = modal->findChild<QLabel*>("creditMailLink");
+            QVERIFY(mailLink);
+            QTest::mouseMove(mailLink, mailLink->rect().center());
+            (void)QTest::qWaitFor([&] { return !status().isEmpty(); }, 2000);
+            hintOnLink = status();
+        }
+        QTest::mouseClick(modal->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    };
+    // The offscreen platform delivers the pointer to whichever window lies under it, without
+    // regard to stacking: keep the main window clear of the help window's place.
+    fixture.window().move(3000, 3000);
+    fixture.watchdog().answerNext(answer);
+    QTest::mouseClick(button("helpButton"), Qt::LeftButton);
+    fixture.watchdog().answerNext(answer);
+    action("aboutItem")->trigger();
+
+    QCOMPARE(seen, QStringList({"Velimora - Help", "Velimora - Help"}));
+    QCOMPARE(hintOnLink, QString("Scrivi all'autore di Velimora"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The open door is the tool bar's hot picture; the highlighted "Esci" menu item keeps the closed
+// one, whose pane is light blue.
+void MainWindowTest::highlightedMenuItemKeepsItsNormalPicture() {
+    const QColor pane(174, 224, 255), light(255, 233, 108);
+    const auto colours = [](const QImage& image, const QRect& area) {
+        QSet<QRgb> found;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                found.insert(image.pixelColor(x, y).rgb());
+        return found;
+    };
+    auto* fileMenu = fixture.find<QMenu>("fileMenu");
+    fileMenu->popup(fixture.window().mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(fileMenu->isVisible());
+    fileMenu->setActiveAction(action("quitItem"));
+    QTRY_COMPARE(fileMenu->activeAction(), action("quitItem"));
+    const QImage menu = fileMenu->grab().toImage();
+    const QRect item = fileMenu->actionGeometry(action("quitItem"));
+    const QSet<QRgb> shown = colours(menu, item);
+    fileMenu->close();
+    QVERIFY(shown.contains(pane.rgb()));
+    QVERIFY(!shown.contains(light.rgb()));
+
+    // The tool bar's button, under the mouse, does show the open door.
+    QToolButton* quit = button("quitButton");
+    QTest::mouseMove(quit);
+    QTRY_VERIFY(quit->underMouse());
+    QTRY_VERIFY(colours(quit->grab().toImage(), quit->rect()).contains(light.rgb()));
+}
+
+// The window is sizeable with no minimum of its own beyond its fixed input panel: the credit
+// line, the heading and the status line are clipped as the other controls are.
+void MainWindowTest::windowCanBeMadeNarrow() {
+    MainWindow& w = fixture.window();
+    w.resize(300, 400);
+    QTRY_COMPARE(w.width(), 300);
+    auto* link = fixture.find<QLabel>("creditLink");
+    QVERIFY(link->width() < link->sizeHint().width());
 }
 
 // A menu command, like a tool button, does not take the value being typed away: opening the menu

@@ -1,3 +1,4 @@
+#include "Bevel.h"
 #include "Gauge.h"
 #include "MaskEdit.h"
 #include "Shape.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using velimora::Bevel;
 using velimora::Gauge;
 using velimora::MaskEdit;
 using velimora::Shape;
@@ -74,6 +76,7 @@ private slots:
     void shapeWithoutOutlineLeavesLastRowAndColumn();
     void shapeOutlineRunsAlongItsBounds();
     void hatchIsTransparentBetweenLinesAndToTheMouse();
+    void loweredBevelIsDarkAboveAndLeftLightBelowAndRight();
 
     void maskEditStartsAsFourBlanks();
     void maskEditTyping_data();
@@ -206,6 +209,24 @@ void WidgetsTest::hatchIsTransparentBetweenLinesAndToTheMouse() {
 
     // The panel beneath keeps the mouse, and with it its hint.
     QCOMPARE(ground.widget.childAt(29, 50), nullptr);
+}
+
+void WidgetsTest::loweredBevelIsDarkAboveAndLeftLightBelowAndRight() {
+    Ground ground;
+    auto* bevel = new Bevel(&ground.widget);
+    bevel->setGeometry(20, 20, 60, 40);
+    ground.widget.ensurePolished();
+    bevel->ensurePolished();
+    const QRgb dark = bevel->palette().color(QPalette::Dark).rgb();
+    const QRgb light = bevel->palette().color(QPalette::Light).rgb();
+    QVERIFY(dark != light);
+
+    QCOMPARE(ground.at(*bevel, 30, 0).rgb(), dark);   // top
+    QCOMPARE(ground.at(*bevel, 0, 20).rgb(), dark);   // left
+    QCOMPARE(ground.at(*bevel, 30, 39).rgb(), light); // bottom
+    QCOMPARE(ground.at(*bevel, 59, 20).rgb(), light); // right
+    QCOMPARE(ground.at(*bevel, 30, 20), kGround);
+    QCOMPARE(ground.widget.childAt(50, 40), nullptr); // the mouse passes through
 }
 
 void WidgetsTest::maskEditStartsAsFourBlanks() {

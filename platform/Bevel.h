@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velimora {
+
+// A lowered frame, one pixel wide: its upper and left edges in the shadow colour, its lower and
+// right edges in the light colour, nothing inside. Draws only; the mouse goes to what lies under.
+class Bevel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Bevel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace velimora
