@@ -54,8 +54,23 @@ void MainWindow::focusQuantityOnFirstActivation() {
     m_quantityEdit->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    // The first show reads the settings, before the window appears.
+    if (!m_shown) {
+        m_shown = true;
+        velimora::guarded([this] { loadSettings(); });
+    }
+    QWidget::showEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    // A save the system refuses shows why, and the window stays open.
+    bool saved = false;
+    velimora::guarded([&] {
+        saveSettings();
+        saved = true;
+    });
+    event->setAccepted(saved);
 }
 
 bool MainWindow::event(QEvent* event) {

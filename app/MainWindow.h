@@ -13,6 +13,7 @@
 #include "MixTypes.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -52,8 +53,10 @@ public:
     velimora::MixOptions& options() { return m_options; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -85,6 +88,11 @@ private:
     void focusQuantityOnFirstActivation();
     void captureInputs();
 
+    // The settings file.
+    void loadSettings();
+    void saveSettings();
+    void placeOuterRect(const QRect& outer);
+
     // What the calculation reads of the fields.
     std::string quantityText() const override;
     velimora::PercentField& alcoholOilField() override;
@@ -100,6 +108,8 @@ private:
     velimora::MixOptions m_options;
     QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
     bool m_activated = false;
+    bool m_shown = false;
+    QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;

@@ -1,22 +1,28 @@
 #include "Startup.h"
 
+#include "BuildInfo.h"
 #include "Fonts.h"
 #include "Images.h"
+#include "SettingsPaths.h"
 #include "ToolTipTiming.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 
 void setUpApplication(QApplication& app) {
     // The name captions the error box and names the taskbar button.
     QApplication::setApplicationName("Velimora");
-    QGuiApplication::setDesktopFileName("velimora");
+    QApplication::setApplicationVersion(velimora::buildInfo::fileVersion);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName("example.velimora.Velimora");
     velimora::installFontSubstitutes();
     velimora::installToolTipTiming(app);
     images::ensureLoaded();
 }
 
 QString settingsFilePath() {
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return executable.absolutePath() + '/' + executable.completeBaseName() + ".INI";
+    if (velimora::buildInfo::settingsInUserConfig)
+        return velimora::settingsPathInUserConfig(qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                                  QDir::homePath());
+    return velimora::settingsPathBesideExecutable(QCoreApplication::applicationFilePath());
 }

@@ -8,5 +8,6 @@ class QApplication;
 // three cannot drift apart: names, fonts, tooltip timing, the compiled-in pictures.
 void setUpApplication(QApplication& app);
 
-// The settings file of this run: beside the executable, named after it with ".INI".
+// The settings file of this run: beside the executable, named after it with ".INI"; in an
+// installed build, velimora/velimora.INI in the user's configuration folder.
 QString settingsFilePath();

@@ -87,7 +87,7 @@ private:
 void MainWindowTest::startsWithTheDesignedStateAndTheCaretInTheQuantity() {
     MainWindow& w = fixture.window();
     QCOMPARE(w.windowTitle(), QString("Velimora"));
-    QCOMPARE(fixture.quantityEdit()->text(), QString("    "));
+    QCOMPARE(fixture.quantityEdit()->text(), QString("   0")); // no settings file yet
     QCOMPARE(w.inputs().quantity, 0);
     QCOMPARE(w.options().maxOil, 20);
     QVERIFY(!fixture.refreshTimer()->isActive());

@@ -48,7 +48,8 @@ void PreviewTest::startsWithTheWholeTubeInNitromethaneBlue() {
             band("syntheticBand")->isHidden());
     QVERIFY(!band("nitroBand")->isHidden());
     QCOMPARE(band("nitroBand")->geometry(), QRect(78, 257, 24, 100));
-    QCOMPARE(tubeLabel(), QString());
+    // Loading the settings (none here) wrote the quantity field, and with it the label.
+    QCOMPARE(tubeLabel(), QString("ml    0"));
     QCOMPARE(status(), QString());
 }
 
@@ -184,7 +185,7 @@ void PreviewTest::conversionErrorIsReportedOnce() {
 void PreviewTest::quantityLabelFollowsEachKeystroke() {
     velimora::MaskEdit* quantity = fixture.quantityEdit();
     quantity->setFocus();
-    quantity->setCursorPosition(0);
+    quantity->selectAll();
     QTest::keyClick(quantity, Qt::Key_7);
     QCOMPARE(tubeLabel(), QString("ml 7   "));
     QTest::keyClick(quantity, Qt::Key_5);
