@@ -33,11 +33,19 @@ for run in $(seq 10); do
         sleep 0.05
     done
     [ -n "$window" ] || { echo "run $run: no window within 10 s"; exit 1; }
-    sleep 1 # let the window manager and the program settle
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    x=$(field "$window" 'Absolute upper-left X'); y=$(field "$window" 'Absolute upper-left Y')
-    w=$(field "$window" Width); h=$(field "$window" Height)
-    echo "shown $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))" >>"$work/shown.txt"
+    # The outer rectangle as the window manager shows it, once it has stopped changing.
+    shown= previous= steady=0
+    for _ in $(seq 50); do
+        sleep 0.2
+        read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        x=$(field "$window" 'Absolute upper-left X'); y=$(field "$window" 'Absolute upper-left Y')
+        w=$(field "$window" Width); h=$(field "$window" Height)
+        shown="shown $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+        if [ "$shown" = "$previous" ]; then steady=$((steady + 1)); else steady=0; fi
+        previous=$shown
+        [ "$steady" -ge 3 ] && break
+    done
+    echo "$shown" >>"$work/shown.txt"
     wmctrl -c Velimora
     for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$app" 2>/dev/null; then echo "run $run: still running 10 s after the close"; kill "$app"; exit 1; fi
@@ -48,7 +56,7 @@ for run in $(seq 10); do
 done
 SESSION
 chmod +x "$work/session.sh"
-LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work"
+QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work"
 
 status=0
 expected=$(printf '%s\r\n' '[Form]' 'Top=10' 'Left=10' 'Height=640' 'Width=853' 'Maximized=0' \
