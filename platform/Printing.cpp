@@ -1,18 +1,30 @@
 #include "Printing.h"
 
+#ifdef VELIMORA_HAVE_CUPS
+#include "CupsJob.h"
+#endif
+
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace velimora {
 
-void printDocument(const QTextDocument& document, QPrinter& printer) {
+namespace {
+
+// Lays the document out on the whole page area of the device and paints it sheet by sheet.
+void paintDocument(const QTextDocument& document, QPrinter& printer) {
     printer.setFullPage(true);
 
     QPainter painter;
@@ -30,9 +42,11 @@ void printDocument(const QTextDocument& document, QPrinter& printer) {
 
     QAbstractTextDocumentLayout::PaintContext context;
     const int sheets = copy->pageCount();
-    for (int i = 0; i < sheets; ++i) {
-        if (i > 0 && !printer.newPage())
+    const bool lastFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    for (int n = 0; n < sheets; ++n) {
+        if (n > 0 && !printer.newPage())
             throw PrinterError("Printing failed: no new sheet could be started");
+        const int i = lastFirst ? sheets - 1 - n : n;
         const QRectF view(0, i * sheet.height(), sheet.width(), sheet.height());
         painter.save();
         painter.translate(0, -view.top());
@@ -41,7 +55,68 @@ void printDocument(const QTextDocument& document, QPrinter& printer) {
         layout->draw(&painter, context);
         painter.restore();
     }
-    painter.end();
+    if (!painter.end())
+        throw PrinterError("Printing failed: the print job could not be completed");
+}
+
+#ifdef VELIMORA_HAVE_CUPS
+// Qt's CUPS engine drops a job that the print system refuses and reports success. So the
+// document becomes a PDF laid out for the chosen printer, and that goes to its queue through
+// the CUPS API, which says whether the queue took it.
+void printThroughCups(const QTextDocument& document, const QPrinter& printer) {
+    QTemporaryFile file(QDir::tempPath() + "/velimora-XXXXXX.pdf");
+    if (!file.open())
+        throw PrinterError(
+            ("Printing failed: no temporary file for the print job: " + file.errorString())
+                .toStdString());
+    file.close();
+
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file.fileName());
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(printer.resolution());
+    pdf.setColorMode(printer.colorMode());
+    pdf.setPageOrder(printer.pageOrder());
+    pdf.setDocName(printer.docName());
+    paintDocument(document, pdf);
+
+    submitCupsJob(printer, file.fileName());
+}
+#endif
+
+// Keeps the named children of the dialog disabled, also when the dialog enables them again.
+class DisabledChildren : public QObject {
+public:
+    DisabledChildren(QWidget* dialog, std::initializer_list<const char*> names) : QObject(dialog) {
+        for (const char* name : names)
+            if (auto* child = dialog->findChild<QWidget*>(name)) {
+                child->setEnabled(false);
+                child->installEventFilter(this);
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            auto* child = static_cast<QWidget*>(watched);
+            if (child->isEnabled())
+                child->setEnabled(false);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void printDocument(const QTextDocument& document, QPrinter& printer) {
+#ifdef VELIMORA_HAVE_CUPS
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        printThroughCups(document, printer);
+        return;
+    }
+#endif
+    paintDocument(document, printer);
 }
 
 ApplicationPrinter::ApplicationPrinter(DefaultPrinterSetup defaultPrinter,
@@ -82,6 +157,10 @@ bool ApplicationPrinter::runPrintDialog(QPrinter& printer, QWidget* owner) {
     // Leaves out print to file, page range, selection and current page.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
+    // On CUPS, Qt's dialog offers page ranges (for the queue to apply) even when none are asked
+    // for, and enables them again whenever another printer is picked.
+    new DisabledChildren(&dialog, {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                   "printSelection", "printCurrentPage"});
 
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {

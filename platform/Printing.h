@@ -20,8 +20,9 @@ public:
 };
 
 // Prints the document as one job on the whole page area of the printer, no margins added,
-// with its fonts, sizes, styles and colours; text that does not fit continues on new sheets.
-// An empty document gives one blank sheet. Throws PrinterError when the job cannot start.
+// with its fonts, sizes, styles and colours; text that does not fit continues on new sheets,
+// in the printer's page order. An empty document gives one blank sheet. Throws PrinterError
+// when the job cannot be made or the print system does not take it, with the system's reason.
 void printDocument(const QTextDocument& document, QPrinter& printer);
 
 // The application's printer for the run, and the print command that uses it: until the user
@@ -52,7 +53,8 @@ public:
 
     static bool setUpSystemDefault(QPrinter& printer);
     // The system print dialog, owned by owner, centred across its screen a third of the way down;
-    // all pages, no page range, selection or current page, no print to file.
+    // all pages, with its page-range, selection and current-page choices disabled (also when
+    // another printer is picked), no print to file.
     static bool runPrintDialog(QPrinter& printer, QWidget* owner);
 
 private:

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth
-    cups printer-driver-cups-pdf poppler-utils
+    cups libcups2-dev printer-driver-cups-pdf poppler-utils
     locales
     dpkg-dev file desktop-file-utils appstream
     openbox xdotool wmctrl

@@ -3,8 +3,11 @@
 #include "PageView.h"
 #include "SampleReport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -13,13 +16,21 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#ifdef VELIMORA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+#include <algorithm>
 #include <optional>
 
 using namespace velimora;
@@ -82,10 +93,12 @@ std::optional<WordBox> findWord(const std::vector<WordBox>& words, const QString
     return std::nullopt;
 }
 
-void printToPdf(const QTextDocument& document, const QString& pdf) {
+void printToPdf(const QTextDocument& document, const QString& pdf,
+                QPrinter::PageOrder order = QPrinter::FirstPageFirst) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    printer.setPageOrder(order);
     printDocument(document, printer);
 }
 
@@ -99,7 +112,122 @@ ApplicationPrinter::DefaultPrinterSetup pdfDefault(const QString& pdf, int* call
     };
 }
 
+constexpr char kNeedsQueue[] =
+    "VELIMORA_CUPS_PDF_DIR is not set: start the PDF queue with scripts/cups-start.sh and set it "
+    "to the folder that script prints to print through the real default queue";
+
+QString queueOutputDir() {
+    return qEnvironmentVariable("VELIMORA_CUPS_PDF_DIR");
+}
+
+using PdfSnapshot = QMap<QString, QDateTime>;
+
+PdfSnapshot snapshotPdfs(const QString& dir) {
+    PdfSnapshot files;
+    for (const QFileInfo& file : QDir(dir).entryInfoList({"*.pdf"}, QDir::Files))
+        files.insert(file.fileName(), file.lastModified());
+    return files;
+}
+
+// The PDF that the queue wrote since the snapshot with the marker in its text; cups-pdf writes
+// it a little after the job is queued, and it may still be growing.
+std::optional<QString> waitForPrintedPdf(const QString& dir, const PdfSnapshot& before,
+                                         const QString& marker) {
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+        const PdfSnapshot now = snapshotPdfs(dir);
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const QString path = QDir(dir).filePath(it.key());
+            if (before.value(it.key()) != it.value() && pdfText(path).contains(marker))
+                return path;
+        }
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QTest::qWait(250);
+    }
+}
+
+// The queue refuses new jobs while this lives, and takes them again afterwards, whatever happens.
+class QueueRejectingJobs {
+public:
+    explicit QueueRejectingJobs(QString queue) : m_queue(std::move(queue)) {
+        m_rejecting = run("cupsreject", {m_queue}).has_value();
+    }
+    ~QueueRejectingJobs() {
+        if (!run("cupsaccept", {m_queue}))
+            qWarning("could not make queue %s accept jobs again", qPrintable(m_queue));
+    }
+    QueueRejectingJobs(const QueueRejectingJobs&) = delete;
+    QueueRejectingJobs& operator=(const QueueRejectingJobs&) = delete;
+    bool rejecting() const { return m_rejecting; }
+
+private:
+    QString m_queue;
+    bool m_rejecting = false;
+};
+
+#ifdef VELIMORA_HAVE_CUPS
+// This process talks to a scheduler that is not there while this lives, as if it had stopped;
+// the shared scheduler itself is left alone.
+class SchedulerOutOfReach {
+public:
+    SchedulerOutOfReach() { cupsSetServer(qPrintable(m_dir.filePath("no-scheduler.sock"))); }
+    ~SchedulerOutOfReach() { cupsSetServer(nullptr); }
+    SchedulerOutOfReach(const SchedulerOutOfReach&) = delete;
+    SchedulerOutOfReach& operator=(const SchedulerOutOfReach&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The attributes the scheduler keeps for a job, as text by name.
+QMap<QString, QString> jobAttributes(int job) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                 qPrintable(QString("ipp://localhost/jobs/%1").arg(job)));
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QMap<QString, QString> attributes;
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+        if (!ippGetName(a))
+            continue;
+        char value[1024];
+        ippAttributeString(a, value, sizeof value);
+        attributes.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
+    }
+    ippDelete(response);
+    return attributes;
+}
+#endif
+
+enum class Refusal { QueueRejectsJobs, SchedulerGone };
+
+// The range choices of Qt's print dialog, by object name.
+const QStringList kRangeChoices = {"printRange",       "from",          "to",
+                                   "pagesRadioButton", "pagesLineEdit", "printSelection",
+                                   "printCurrentPage"};
+
+// Those of them that the user can use.
+QStringList offeredRangeChoices(const QWidget* dialog) {
+    QStringList offered;
+    for (const QString& name : kRangeChoices) {
+        const auto* choice = dialog->findChild<QWidget*>(name);
+        if (choice && choice->isVisibleTo(dialog) && choice->isEnabled())
+            offered << name;
+    }
+    return offered;
+}
+
+void expandOptions(QWidget* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text().startsWith("&Options >>"))
+            button->click();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class PrintingTest : public QObject {
     Q_OBJECT
@@ -107,13 +235,18 @@ class PrintingTest : public QObject {
 private slots:
     void printsTheReportWithItsFormattingOnTheFullPage();
     void emptyDocumentGivesOneBlankSheet();
+    void longDocumentFlowsOntoNewSheets_data();
     void longDocumentFlowsOntoNewSheets();
     void jobThatCannotStartFails();
     void noDefaultPrinterFailsWithoutDialog();
     void cancelledDialogPrintsNothing();
     void confirmedPrinterIsKeptForTheRun();
+    void systemDialogOffersOnlyTheWholeDocument_data();
     void systemDialogOffersOnlyTheWholeDocument();
     void printsThroughTheSystemDefaultQueue();
+    void dialogChoicesReachTheQueue();
+    void refusedJobFailsWithTheSystemsReason_data();
+    void refusedJobFailsWithTheSystemsReason();
 };
 
 void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
@@ -183,9 +316,16 @@ void PrintingTest::emptyDocumentGivesOneBlankSheet() {
     QCOMPARE(pdfText(pdf).trimmed(), QString());
 }
 
+void PrintingTest::longDocumentFlowsOntoNewSheets_data() {
+    QTest::addColumn<QPrinter::PageOrder>("order");
+    QTest::newRow("first page first") << QPrinter::FirstPageFirst;
+    QTest::newRow("last page first") << QPrinter::LastPageFirst;
+}
+
 void PrintingTest::longDocumentFlowsOntoNewSheets() {
     if (!havePoppler())
         QSKIP(kNeedsPoppler);
+    QFETCH(QPrinter::PageOrder, order);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
     constexpr int kLines = 200;
@@ -193,11 +333,13 @@ void PrintingTest::longDocumentFlowsOntoNewSheets() {
     for (int i = 1; i <= kLines; ++i)
         page.appendLine(QString("Riga %1").arg(i, 3, 10, QChar('0')).toStdString());
 
-    printToPdf(*page.document(), pdf);
+    printToPdf(*page.document(), pdf, order);
 
-    const QStringList sheets = pdfText(pdf).split('\f', Qt::SkipEmptyParts);
+    QStringList sheets = pdfText(pdf).split('\f', Qt::SkipEmptyParts);
     QVERIFY2(sheets.size() >= 3, qPrintable(QString::number(sheets.size())));
     QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(sheets.size()));
+    if (order == QPrinter::LastPageFirst)
+        std::reverse(sheets.begin(), sheets.end());
 
     // Every line once, in order: none lost or repeated where a sheet ends.
     const QRegularExpression rowNumber(R"(Riga (\d{3}))");
@@ -314,72 +456,108 @@ void PrintingTest::confirmedPrinterIsKeptForTheRun() {
              "the chosen landscape sheet is kept");
 }
 
+void PrintingTest::systemDialogOffersOnlyTheWholeDocument_data() {
+    QTest::addColumn<bool>("systemQueue");
+    QTest::newRow("file printer") << false;
+    QTest::newRow("system default queue") << true;
+}
+
 void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
+    QFETCH(bool, systemQueue);
+    if (systemQueue && queueOutputDir().isEmpty())
+        QSKIP(kNeedsQueue);
+    QTemporaryDir dir;
     QWidget owner;
     owner.setGeometry(0, 0, 160, 90);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    int lookups = 0;
+    ApplicationPrinter printer(systemQueue ? ApplicationPrinter::setUpSystemDefault
+                                           : pdfDefault(dir.filePath("unused.pdf"), &lookups),
+                               ApplicationPrinter::runPrintDialog);
 
-    bool seen = false;
-    QWidget* parent = nullptr;
-    QAbstractPrintDialog::PrintDialogOptions options;
-    QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::Selection;
-    QRect geometry;
-    // Looks at the dialog once it is up, then cancels it.
+    struct Seen {
+        bool modal = false;
+        QWidget* parent = nullptr;
+        QString printer;
+        bool allPages = false;
+        QStringList rangeChoices;
+        QStringList rangeChoicesEnabledAgain;
+        QStringList printerChoices;
+        bool fileNameShown = true;
+        bool collateShown = false;
+        bool collated = true;
+        QRect geometry;
+    } seen;
+    // Looks at the dialog as the user sees it with its options open, then cancels it.
     ModalWatchdog watchdog;
     watchdog.answerNext([&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         if (!dialog)
             return modal->close(), void();
-        seen = dialog->isModal();
-        parent = dialog->parentWidget();
-        options = dialog->options();
-        range = dialog->printRange();
-        geometry = dialog->frameGeometry();
+        seen.geometry = dialog->frameGeometry();
+        expandOptions(dialog);
+        seen.modal = dialog->isModal();
+        seen.parent = dialog->parentWidget();
+        seen.printer = dialog->printer()->printerName();
+        const auto* all = dialog->findChild<QRadioButton*>("printAll");
+        seen.allPages = all && all->isChecked() && all->isVisibleTo(dialog);
+        seen.rangeChoices = offeredRangeChoices(dialog);
+        // As Qt's dialog does when another printer is picked.
+        for (const QString& name : kRangeChoices)
+            if (auto* choice = dialog->findChild<QWidget*>(name))
+                choice->setEnabled(true);
+        seen.rangeChoicesEnabledAgain = offeredRangeChoices(dialog);
+        if (const auto* printers = dialog->findChild<QComboBox*>("printers"))
+            for (int i = 0; i < printers->count(); ++i)
+                seen.printerChoices << printers->itemText(i);
+        const auto* fileName = dialog->findChild<QWidget*>("filename");
+        seen.fileNameShown = fileName && fileName->isVisibleTo(dialog);
+        const auto* collate = dialog->findChild<QCheckBox*>("collate");
+        seen.collateShown = collate && collate->isVisibleTo(dialog);
+        seen.collated = collate && collate->isChecked();
         dialog->reject();
     });
 
-    QVERIFY(!ApplicationPrinter::runPrintDialog(printer, &owner));
+    PageView page;
+    page.appendLine("report");
+    QVERIFY(!printer.print(*page.document(), &owner));
     const QStringList failures = watchdog.takeFailures();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 
-    QVERIFY2(seen, "the print dialog was not shown modally");
-    QCOMPARE(parent, &owner);
-    QCOMPARE(range, QAbstractPrintDialog::AllPages);
-    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintToFile));
-    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
-    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
-    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+    QVERIFY2(seen.modal, "the print dialog was not shown modally");
+    QCOMPARE(seen.parent, &owner);
+    if (systemQueue)
+        QCOMPARE(seen.printer, QPrinterInfo::defaultPrinterName());
+    QVERIFY2(seen.allPages, "\"Print all\" is not the chosen range");
+    QCOMPARE(seen.rangeChoices, QStringList());
+    QCOMPARE(seen.rangeChoicesEnabledAgain, QStringList());
+    // The system's printers and nothing else: no entry that prints to a file, no file name.
+    QStringList printers = QPrinterInfo::availablePrinterNames();
+    printers.sort();
+    seen.printerChoices.sort();
+    QCOMPARE(seen.printerChoices, printers);
+    QVERIFY(!seen.fileNameShown);
+    QVERIFY(seen.collateShown);
+    QVERIFY2(!seen.collated, "collation starts on");
     // Centred across the screen a third of the way down, not over its small owner in the corner.
     const QRect screen = owner.screen()->geometry();
-    QVERIFY2(qAbs(geometry.center().x() - screen.center().x()) <= 4,
-             qPrintable(QString::number(geometry.x())));
-    QVERIFY2(qAbs(geometry.top() - (screen.height() - geometry.height()) / 3) <= 4,
-             qPrintable(QString::number(geometry.y())));
+    QVERIFY2(qAbs(seen.geometry.center().x() - screen.center().x()) <= 4,
+             qPrintable(QString::number(seen.geometry.x())));
+    QVERIFY2(qAbs(seen.geometry.top() - (screen.height() - seen.geometry.height()) / 3) <= 4,
+             qPrintable(QString::number(seen.geometry.y())));
 }
 
 void PrintingTest::printsThroughTheSystemDefaultQueue() {
-    const QString outputDir = qEnvironmentVariable("VELIMORA_CUPS_PDF_DIR");
+    const QString outputDir = queueOutputDir();
     if (outputDir.isEmpty())
-        QSKIP("VELIMORA_CUPS_PDF_DIR is not set: start the PDF queue with scripts/cups-start.sh "
-              "and set it "
-              "to the folder that script prints to print through the real default queue");
+        QSKIP(kNeedsQueue);
     if (!havePoppler())
         QSKIP(kNeedsPoppler);
-
     if (QPrinterInfo::defaultPrinterName().isEmpty())
         QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
               "scripts/cups-start.sh");
-
-    const auto snapshot = [&outputDir] {
-        QMap<QString, QDateTime> files;
-        for (const QFileInfo& file : QDir(outputDir).entryInfoList({"*.pdf"}, QDir::Files))
-            files.insert(file.fileName(), file.lastModified());
-        return files;
-    };
-    const QMap<QString, QDateTime> before = snapshot();
+    const PdfSnapshot before = snapshotPdfs(outputDir);
 
     QString queue;
     ApplicationPrinter printer(
@@ -395,22 +573,151 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
     QVERIFY(printer.print(*page.document(), nullptr));
     QCOMPARE(queue, QPrinterInfo::defaultPrinterName());
 
-    // cups-pdf writes the file a little after the job is queued; it may still be growing.
-    const auto printed = [&] {
-        const QMap<QString, QDateTime> now = snapshot();
-        for (auto it = now.cbegin(); it != now.cend(); ++it)
-            if (before.value(it.key()) != it.value() &&
-                pdfText(QDir(outputDir).filePath(it.key())).contains(marker))
-                return true;
-        return false;
+    const std::optional<QString> printed = waitForPrintedPdf(outputDir, before, marker);
+    QVERIFY2(printed, qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir +
+                                 " within 30 s"));
+    const QString text = pdfText(*printed);
+    QVERIFY2(text.contains("867.3 ml di Alcool (impuro) al 2 % di Olio già incluso"),
+             qPrintable(text));
+    QCOMPARE(pdfInfo(*printed, "Pages"), QString("1"));
+}
+
+void PrintingTest::dialogChoicesReachTheQueue() {
+    const QString outputDir = queueOutputDir();
+    if (outputDir.isEmpty())
+        QSKIP(kNeedsQueue);
+    if (!havePoppler())
+        QSKIP(kNeedsPoppler);
+    if (QPrinterInfo::defaultPrinterName().isEmpty())
+        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
+              "scripts/cups-start.sh");
+    const PdfSnapshot before = snapshotPdfs(outputDir);
+
+    // In the real dialog: two collated copies; under "Properties" landscape paper and, among the
+    // queue's own options, output files named with the job number first.
+    constexpr char kJobFirst[] = "Prefix all documents with job-id";
+    bool propertiesSeen = false;
+    ModalWatchdog watchdog;
+    // Each answer opens the next window from the event loop, so the watchdog sees it.
+    const auto print = [](QWidget* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!buttons)
+            return dialog->close(), void();
+        buttons->button(QDialogButtonBox::Ok)->click();
     };
-    const QDeadlineTimer deadline(30000);
-    while (!printed()) {
-        if (deadline.hasExpired())
-            QFAIL(qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir +
-                             " within 30 s"));
-        QTest::qWait(250);
+    const auto answerProperties = [&](QWidget* properties) {
+        auto* landscape = properties->findChild<QRadioButton*>("landscape");
+        QComboBox* naming = nullptr;
+        for (QComboBox* combo : properties->findChildren<QComboBox*>())
+            if (combo->findText(kJobFirst) >= 0)
+                naming = combo;
+        auto* buttons =
+            properties->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!landscape || !naming || !buttons)
+            return properties->close(), void();
+        landscape->click();
+        naming->setCurrentIndex(naming->findText(kJobFirst));
+        propertiesSeen = true;
+        watchdog.answerNext(print);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    };
+    watchdog.answerNext([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        auto* copies = modal->findChild<QSpinBox*>("copies");
+        auto* properties = modal->findChild<QPushButton*>("properties");
+        if (!dialog || !copies || !properties)
+            return modal->close(), void();
+        auto* collate = modal->findChild<QCheckBox*>("collate");
+        if (!collate)
+            return modal->close(), void();
+        expandOptions(dialog);
+        copies->setValue(2);
+        collate->setChecked(true);
+        watchdog.answerNext(answerProperties);
+        QTimer::singleShot(0, properties, &QPushButton::click);
+    });
+    ApplicationPrinter printer(ApplicationPrinter::setUpSystemDefault,
+                               ApplicationPrinter::runPrintDialog);
+    const QString marker = QString("Scelte %1").arg(QDateTime::currentMSecsSinceEpoch());
+    PageView page;
+    page.appendLine(marker.toStdString());
+
+    QVERIFY(printer.print(*page.document(), nullptr));
+    const QStringList failures = watchdog.takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY(propertiesSeen);
+
+    const std::optional<QString> printed = waitForPrintedPdf(outputDir, before, marker);
+    QVERIFY2(printed, qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir +
+                                 " within 30 s"));
+    const QRegularExpressionMatch jobFirst =
+        QRegularExpression(R"(^job_(\d+)-)").match(QFileInfo(*printed).fileName());
+    QVERIFY2(jobFirst.hasMatch(), qPrintable(*printed));
+    // Landscape content on the queue's portrait A4 sheet: the text runs up the sheet.
+    const std::optional<WordBox> word = findWord(pdfWords(*printed), "Scelte");
+    QVERIFY(word);
+    QVERIFY2(word->box.height() > 2 * word->box.width(),
+             qPrintable(QString("%1 x %2").arg(word->box.width()).arg(word->box.height())));
+#ifdef VELIMORA_HAVE_CUPS
+    // The queue writes one file whatever the copies: they show in the job.
+    const QMap<QString, QString> job = jobAttributes(jobFirst.captured(1).toInt());
+    QCOMPARE(job.value("job-name"), ApplicationPrinter::kDocumentName);
+    QCOMPARE(job.value("copies"), QString("2"));
+    QCOMPARE(job.value("Collate"), QString("true"));
+    QCOMPARE(job.value("Label"), QString("1"));
+#endif
+}
+
+void PrintingTest::refusedJobFailsWithTheSystemsReason_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("queue rejects jobs")
+        << Refusal::QueueRejectsJobs << QString("is not accepting jobs");
+#ifdef VELIMORA_HAVE_CUPS
+    QTest::newRow("scheduler gone")
+        << Refusal::SchedulerGone << QString("the print system cannot be reached");
+#endif
+}
+
+void PrintingTest::refusedJobFailsWithTheSystemsReason() {
+    if (queueOutputDir().isEmpty())
+        QSKIP(kNeedsQueue);
+    const QString queue = QPrinterInfo::defaultPrinterName();
+    if (queue.isEmpty())
+        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
+              "scripts/cups-start.sh");
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, reason);
+
+    std::optional<QueueRejectingJobs> rejecting;
+#ifdef VELIMORA_HAVE_CUPS
+    std::optional<SchedulerOutOfReach> schedulerGone;
+#endif
+    // The refusal comes while the dialog is open, after the printer was chosen.
+    ApplicationPrinter printer(ApplicationPrinter::setUpSystemDefault, [&](QPrinter&, QWidget*) {
+        if (refusal == Refusal::QueueRejectsJobs)
+            rejecting.emplace(queue);
+#ifdef VELIMORA_HAVE_CUPS
+        else
+            schedulerGone.emplace();
+#endif
+        return true;
+    });
+    PageView page;
+    writeSampleReport(page);
+
+    std::optional<QString> error;
+    try {
+        printer.print(*page.document(), nullptr);
+    } catch (const PrinterError& e) {
+        error = QString::fromStdString(e.what());
     }
+    if (rejecting)
+        QVERIFY2(rejecting->rejecting(), "cupsreject failed");
+    QVERIFY2(error, "a job that the print system refused was reported as printed");
+    QVERIFY2(error->startsWith(QString("Printing on \"%1\" failed: ").arg(queue)) &&
+                 error->contains(reason),
+             qPrintable(*error));
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,0 +1,115 @@
+#include "CupsJob.h"
+#include "Printing.h"
+
+#include <QPageLayout>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+#include <cups/cups.h>
+
+namespace velimora {
+
+namespace {
+
+// Where Qt's CUPS print engine keeps the options its print dialog collects as name/value pairs
+// (job options, pages per sheet, the printer's own options from "Properties"). Qt has no public
+// name for the key.
+constexpr auto kQtCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+class JobOptions {
+public:
+    JobOptions() = default;
+    ~JobOptions() { cupsFreeOptions(m_count, m_options); }
+    JobOptions(const JobOptions&) = delete;
+    JobOptions& operator=(const JobOptions&) = delete;
+
+    // A later value for the same name replaces the earlier one.
+    void add(const QByteArray& name, const QByteArray& value) {
+        m_count = cupsAddOption(name.constData(), value.constData(), m_count, &m_options);
+    }
+    int count() const { return m_count; }
+    cups_option_t* list() const { return m_options; }
+
+private:
+    int m_count = 0;
+    cups_option_t* m_options = nullptr;
+};
+
+// The same options Qt's CUPS engine sends for a job, so a print looks as it would through Qt.
+void addDialogChoices(const QPrinter& printer, JobOptions& options) {
+    const QPageLayout layout = printer.pageLayout();
+    options.add("media", layout.pageSize().key().toLocal8Bit());
+
+    const int copies = printer.copyCount();
+    if (copies > 1) {
+        options.add("copies", QByteArray::number(copies));
+        if (printer.collateCopies())
+            options.add("Collate", "True");
+    }
+
+    const bool landscape = layout.orientation() == QPageLayout::Landscape;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        options.add("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        options.add("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        options.add("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        options.add("sides", "two-sided-short-edge");
+        break;
+    }
+    if (landscape)
+        options.add("landscape", "");
+
+    const QStringList pairs = printer.printEngine()->property(kQtCupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+        options.add(pairs[i].toLocal8Bit(), pairs[i + 1].toLocal8Bit());
+}
+
+QString lastCupsError() {
+    const char* reason = cupsLastErrorString();
+    if (reason && *reason)
+        return QString::fromLocal8Bit(reason);
+    return QString::fromLocal8Bit(ippErrorString(cupsLastError()));
+}
+
+// CUPS gives only a system error when its scheduler is down; that alone would say nothing useful.
+bool schedulerReachable() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+} // namespace
+
+int submitCupsJob(const QPrinter& printer, const QString& pdfFile) {
+    // A printer instance ("queue/instance") only names saved settings; jobs go to the queue.
+    const QString queue = printer.printerName().section('/', 0, 0);
+    if (queue.isEmpty())
+        throw PrinterError("Printing failed: no printer was chosen");
+
+    JobOptions options;
+    addDialogChoices(printer, options);
+    const int job = cupsPrintFile2(
+        CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), pdfFile.toLocal8Bit().constData(),
+        printer.docName().toLocal8Bit().constData(), options.count(), options.list());
+    if (job == 0) {
+        QString reason = lastCupsError();
+        if (!schedulerReachable())
+            reason = QString("the print system cannot be reached (%1)").arg(reason);
+        throw PrinterError(
+            QString("Printing on \"%1\" failed: %2").arg(queue, reason).toStdString());
+    }
+    return job;
+}
+
+} // namespace velimora
