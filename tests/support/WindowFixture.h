@@ -12,6 +12,7 @@
 #include "SpinEdit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,11 +30,21 @@ public:
     velimora::ApplicationPrinter::PrintDialogRunner printDialog =
         velimora::ApplicationPrinter::runPrintDialog;
 
+    // Set before open(): the settings file the window finds (none when null), and another place
+    // for it than the fixture's temporary folder.
+    QByteArray settingsBeforeOpen;
+    QString settingsPathOverride;
+
     void open() {
         errors.clear();
         velimora::setErrorBoxPresenter([this](const QString& text) { errors << text; });
         m_watchdog = std::make_unique<ModalWatchdog>();
         m_settingsFolder = std::make_unique<QTemporaryDir>();
+        if (!settingsBeforeOpen.isNull()) {
+            QFile file(settingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(settingsBeforeOpen);
+        }
         m_hintLine = std::make_unique<velimora::HintLine>();
         m_printer = std::make_unique<velimora::ApplicationPrinter>(
             [this](QPrinter& p) { return defaultPrinter(p); },
@@ -51,6 +62,8 @@ public:
         m_watchdog.reset();
         m_settingsFolder.reset();
         velimora::setErrorBoxPresenter({});
+        settingsBeforeOpen = QByteArray();
+        settingsPathOverride.clear();
         defaultPrinter = velimora::ApplicationPrinter::setUpSystemDefault;
         printDialog = velimora::ApplicationPrinter::runPrintDialog;
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
@@ -58,7 +71,15 @@ public:
 
     MainWindow& window() { return *m_window; }
     ModalWatchdog& watchdog() { return *m_watchdog; }
-    QString settingsPath() const { return m_settingsFolder->filePath("velimora.INI"); }
+    QString settingsPath() const {
+        return settingsPathOverride.isEmpty() ? m_settingsFolder->filePath("velimora.INI")
+                                              : settingsPathOverride;
+    }
+    // The settings file as it stands; empty when there is none.
+    QByteArray settingsFile() const {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // A control of the window by its object name; null when there is none of that kind.
     template <class T> T* find(const char* name) const { return m_window->findChild<T*>(name); }

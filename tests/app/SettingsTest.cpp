@@ -1,0 +1,266 @@
+// The settings file through the real window: what its first show loads, what its close writes.
+#include "AppTestMain.h"
+#include "WindowFixture.h"
+
+#include "IniFile.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+QByteArray lines(std::initializer_list<const char*> texts) {
+    QByteArray file;
+    for (const char* text : texts)
+        file += QByteArray(text) + "\r\n";
+    return file;
+}
+
+// The entries of the file, in order, as "Section/Key=Value".
+QStringList entries(const QByteArray& file) {
+    QStringList found;
+    QString section;
+    for (const QByteArray& raw : file.split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith('['))
+            section = line.mid(1, line.indexOf(']') - 1);
+        else if (line.contains('='))
+            found << section + '/' + line;
+    }
+    return found;
+}
+
+struct Loaded {
+    bool maximized;
+    bool saveOnExit, append;
+    int maxOil, maxNitro;
+    QString quantity;
+    QStringList percentages; // oil in alcohol, castor, synthetic, nitromethane
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Loaded)
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fixture.close(); }
+
+    void firstShowLoadsTheFile_data();
+    void firstShowLoadsTheFile();
+    void noFileOpensAtTheDefaultPlacement();
+    void maximizedKeepsTheDesignedPlacementForRestoring();
+    void closeWritesEveryEntryFromItsSource();
+    void closeWithSavingOffWritesOnlyPlacementAndTheFlag();
+    void saveKeepsEverythingItDoesNotOwn();
+    void refusedSaveKeepsTheWindowOpen();
+    void refusedSaveKeepsTheEntriesWrittenBefore();
+
+private:
+    QString fieldText(const char* name) { return fixture.field(name)->text(); }
+
+    WindowFixture fixture;
+};
+
+void SettingsTest::firstShowLoadsTheFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Loaded>("loaded");
+
+    const QStringList zeros{"0", "0", "0", "0"};
+    const Loaded defaults{false, true, false, 20, 10, "   0", zeros};
+    auto with = [&](auto change) {
+        Loaded l = defaults;
+        change(l);
+        return l;
+    };
+    // The number rule follows the user's locale: this suite runs under a period and a comma.
+    const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
+
+    // clang-format off
+    QTest::newRow("no file") << QByteArray() << defaults;
+    QTest::newRow("empty file") << QByteArray("") << defaults;
+    QTest::newRow("Maximized 1") << lines({"[Form]", "Maximized=1", "Top=300"}) << with([](Loaded& l) { l.maximized = true; });
+    QTest::newRow("Maximized 2") << lines({"[Form]", "Maximized=2"}) << with([](Loaded& l) { l.maximized = true; });
+    QTest::newRow("Maximized -1") << lines({"[Form]", "Maximized=-1"}) << with([](Loaded& l) { l.maximized = true; });
+    QTest::newRow("Maximized as a word") << lines({"[Form]", "Maximized=yes"}) << defaults;
+    QTest::newRow("options") << lines({"[Opitons]", "Loaded=0", "[Options]", "Aggiungi=1", "MaxOlio=25", "MaxNitro=15"}) << with([](Loaded& l) { l.saveOnExit = false; l.append = true; l.maxOil = 25; l.maxNitro = 15; });
+    QTest::newRow("hexadecimal after 0x") << lines({"[Options]", "MaxOlio=0x1E"}) << with([](Loaded& l) { l.maxOil = 30; });
+    QTest::newRow("hexadecimal after $") << lines({"[Options]", "MaxOlio=$1E"}) << with([](Loaded& l) { l.maxOil = 30; });
+    QTest::newRow("negative maximum") << lines({"[Options]", "MaxNitro=-5"}) << with([](Loaded& l) { l.maxNitro = -5; });
+    QTest::newRow("the fields clamp") << lines({"[Components]", "Olio=20", "Ricino=150", "Sintetico=7", "Nitrometano=-5"}) << with([](Loaded& l) { l.percentages = {"15", "99", "7", "0"}; });
+    QTest::newRow("truncated toward zero") << lines({"[Components]", "Ricino=2.9"}) << with([&](Loaded& l) { l.percentages[1] = comma ? "0" : "2"; });
+    QTest::newRow("Olio 2,5") << lines({"[Components]", "Olio=2,5"}) << with([&](Loaded& l) { l.percentages[0] = comma ? "2" : "0"; });
+    QTest::newRow("beyond 32 bits") << lines({"[Components]", "Olio=-1E20", "Ricino=1E20", "Sintetico=99999999999"}) << with([](Loaded& l) { l.percentages = {"0", "99", "99", "0"}; });
+    QTest::newRow("quantity") << lines({"[Components]", "Qta=1000"}) << with([](Loaded& l) { l.quantity = "1000"; });
+    QTest::newRow("quantity of five digits") << lines({"[Components]", "Qta=12345"}) << defaults;
+    QTest::newRow("negative quantity") << lines({"[Components]", "Qta=-5"}) << defaults;
+    QTest::newRow("keys in other case, blanks, LF") << QByteArray("[components]\n  qta = 250 \n[OPTIONS]\nmaxolio=12\n") << with([](Loaded& l) { l.quantity = " 250"; l.maxOil = 12; });
+    QTest::newRow("section named twice: the first wins") << lines({"[Options]", "MaxOlio=11", "[Options]", "MaxOlio=33", "MaxNitro=3"}) << with([](Loaded& l) { l.maxOil = 11; });
+    // clang-format on
+}
+
+void SettingsTest::firstShowLoadsTheFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(Loaded, loaded);
+    fixture.settingsBeforeOpen = file;
+    fixture.open();
+
+    MainWindow& w = fixture.window();
+    QCOMPARE(w.isMaximized(), loaded.maximized);
+    QCOMPARE(w.options().saveOnExit, loaded.saveOnExit);
+    QCOMPARE(w.options().append, loaded.append);
+    QCOMPARE(w.options().maxOil, loaded.maxOil);
+    QCOMPARE(w.options().maxNitro, loaded.maxNitro);
+    QCOMPARE(fixture.quantityEdit()->text(), loaded.quantity);
+    QCOMPARE((QStringList{fieldText("alcoholOilEdit"), fieldText("castorEdit"),
+                          fieldText("syntheticEdit"), fieldText("nitroEdit")}),
+             loaded.percentages);
+    // The inputs are captured at the end of loading.
+    QCOMPARE(w.inputs().quantity, loaded.quantity.trimmed().toInt());
+    QCOMPARE(w.inputs().castor, loaded.percentages[1].toFloat());
+}
+
+void SettingsTest::noFileOpensAtTheDefaultPlacement() {
+    fixture.open();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTRY_COMPARE(fixture.window().frameGeometry(),
+                 QRect(10, 10, screen.width() * 5 / 6, screen.height() * 5 / 6));
+}
+
+void SettingsTest::maximizedKeepsTheDesignedPlacementForRestoring() {
+    fixture.settingsBeforeOpen =
+        lines({"[Form]", "Top=300", "Left=300", "Height=200", "Width=200", "Maximized=1"});
+    fixture.open();
+    MainWindow& w = fixture.window();
+    QVERIFY(w.isMaximized());
+    // The designed place is the frame's; the restored geometry is the client area within it.
+    const QMargins frame = w.windowHandle()->frameMargins();
+    QCOMPARE(w.normalGeometry().topLeft(), QPoint(194 + frame.left(), 110 + frame.top()));
+    QCOMPARE(w.normalGeometry().width(), 888);
+
+    // Closing while maximized says so, with the maximized window's bounds.
+    w.close();
+    const QStringList saved = entries(fixture.settingsFile());
+    QVERIFY(saved.contains("Form/Maximized=1"));
+    QVERIFY(saved.contains(QString("Form/Width=%1").arg(w.frameGeometry().width())));
+}
+
+// Quantity, oil in the alcohol and nitromethane as last captured; castor and synthetic as their
+// fields show them at the close.
+void SettingsTest::closeWritesEveryEntryFromItsSource() {
+    fixture.open();
+    MainWindow& w = fixture.window();
+    w.options().append = true;
+    w.options().maxOil = 30;
+    fixture.setInputs("1000", 2, 10, 5, 3);
+    QVERIFY(fixture.waitForRefresh()); // captures
+    fixture.quantityEdit()->setMaskedText("2000");
+    fixture.field("alcoholOilEdit")->setText("4");
+    fixture.field("nitroEdit")->setText("6");
+    fixture.field("castorEdit")->setText("12");
+    fixture.field("syntheticEdit")->setText("x7"); // no whole number: saved as 0, shown as "0"
+    w.close();
+
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+    const QRect outer = w.frameGeometry();
+    const QStringList expected = {
+        QString("Form/Top=%1").arg(outer.top()),
+        QString("Form/Left=%1").arg(outer.left()),
+        QString("Form/Height=%1").arg(outer.height()),
+        QString("Form/Width=%1").arg(outer.width()),
+        "Form/Maximized=0",
+        "Opitons/Loaded=1",
+        "Options/Aggiungi=1",
+        "Options/MaxOlio=30",
+        "Options/MaxNitro=10",
+        "Components/Qta=1000",
+        "Components/Olio=2",
+        "Components/Ricino=12",
+        "Components/Sintetico=0",
+        "Components/Nitrometano=3",
+    };
+    QCOMPARE(entries(fixture.settingsFile()), expected);
+    QCOMPARE(fieldText("syntheticEdit"), QString("0"));
+}
+
+void SettingsTest::closeWithSavingOffWritesOnlyPlacementAndTheFlag() {
+    fixture.settingsBeforeOpen = lines({"[Options]", "Aggiungi=0", "MaxOlio=25"});
+    fixture.open();
+    MainWindow& w = fixture.window();
+    w.options().saveOnExit = false;
+    w.options().append = true; // lost: saving is off
+    fixture.setInputs("1000", 2, 10, 5, 3);
+    w.close();
+
+    QStringList saved = entries(fixture.settingsFile());
+    QCOMPARE(saved.filter("Form/").size(), 5);
+    saved.removeIf([](const QString& e) { return e.startsWith("Form/"); });
+    QCOMPARE(saved, QStringList({"Options/Aggiungi=0", "Options/MaxOlio=25", "Opitons/Loaded=0"}));
+}
+
+// Comments, blank lines, unknown sections and keys, and the file's own spelling stay as they were.
+void SettingsTest::saveKeepsEverythingItDoesNotOwn() {
+    const QByteArray before = "; written by hand\n"
+                              "\n"
+                              "[FORM]\n"
+                              "top=5\n"
+                              "Colour=blue\n"
+                              "\n"
+                              "[Other]\n"
+                              "Key=\xe0\xe8 value\n"
+                              "[Components]\n"
+                              "Qta=50\n";
+    fixture.settingsBeforeOpen = before;
+    fixture.open();
+    MainWindow& w = fixture.window();
+    w.close();
+    const QByteArray after = fixture.settingsFile();
+    QVERIFY2(after.startsWith("; written by hand\n\n[FORM]\ntop=5\nColour=blue\n"),
+             after.constData());
+    QVERIFY(after.contains("\n[Other]\nKey=\xe0\xe8 value\n[Components]\nQta=50\n"));
+    QVERIFY(!after.contains('\r')); // the file keeps its own line ends
+}
+
+void SettingsTest::refusedSaveKeepsTheWindowOpen() {
+    fixture.settingsPathOverride = "/proc/velimora/velimora.INI";
+    fixture.open();
+    MainWindow& w = fixture.window();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QVERIFY(!w.close());
+        QCOMPARE(fixture.errors.size(), attempt);
+        QCOMPARE(fixture.errors.last(), QString("Unable to write to /proc/velimora/velimora.INI."));
+        QVERIFY(w.isVisible());
+    }
+    // Still usable.
+    fixture.setInputs("1000", 0, 0, 0, 0);
+    QTest::mouseClick(fixture.find<QToolButton>("calculateButton"), Qt::LeftButton);
+    QCOMPARE(fixture.errors.size(), 2);
+}
+
+// A file the settings layer may not grow further: the placement is rewritten in place, then the
+// first new section is refused. What was written before the refusal stays written.
+void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
+    QByteArray file = lines({"[Form]", "Top=100", "Left=100", "Height=400", "Width=500",
+                             "Maximized=0", "[Opitons]", "Loaded=1"});
+    file += ';' + QByteArray(velimora::IniFile::maxFileSize - file.size() - 12, 'x') + "\r\n";
+    QCOMPARE(file.size(), velimora::IniFile::maxFileSize - 9);
+    fixture.settingsBeforeOpen = file;
+    fixture.open();
+    MainWindow& w = fixture.window();
+    w.move(200, 100); // the same number of digits: fits in place
+
+    QVERIFY(!w.close());
+    QCOMPARE(fixture.errors, QStringList{"Unable to write to " + fixture.settingsPath() + "."});
+    const QStringList saved = entries(fixture.settingsFile());
+    QVERIFY2(saved.contains("Form/Left=200"), qPrintable(saved.join(' ')));
+    QVERIFY(!saved.contains("Options/Aggiungi=0"));
+    QVERIFY(w.isVisible());
+}
+
+VELIMORA_APP_TEST_MAIN(SettingsTest)
+#include "SettingsTest.moc"
