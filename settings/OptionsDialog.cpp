@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // Resources compiled into a static library need an explicit start.
 static void initResources() {
@@ -42,7 +45,10 @@ QIcon picture(const char* name) {
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text, int top) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
-    box->setGeometry(10, top, 170, 13);
+    // Designed 13 high for a 13-pixel box; a style with a larger one would cut its lower edge.
+    const int height =
+        std::max(13, box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
+    box->setGeometry(10, top, 170, height);
     return box;
 }
 

@@ -13,12 +13,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -237,7 +240,17 @@ void OptionsDialogTest::controlsAtTheirPlaces() {
     QFETCH(QString, text);
     open([&](OptionsDialog* dialog) {
         auto* widget = control<QWidget>(dialog, qPrintable(name));
-        if (geometry.isEmpty()) {
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            // As high as the style's box needs, at least as designed.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QVERIFY2(box->rect().contains(indicator), "the box is cut");
+            QCOMPARE(box->pos(), geometry.topLeft());
+            QCOMPARE(box->width(), geometry.width());
+            QCOMPARE(box->height(), std::max(geometry.height(), indicator.height()));
+        } else if (geometry.isEmpty()) {
             QCOMPARE(widget->pos(), geometry.topLeft());
             QCOMPARE(widget->size(), widget->sizeHint());
         } else {
@@ -280,13 +293,13 @@ void OptionsDialogTest::pictures() {
         auto* apply = control<QPushButton>(dialog, "applyButton");
         QVERIFY(ok->isDefault());
         const QSize size = ok->iconSize();
-        const QImage tick = ok->icon().pixmap(size).toImage();
-        const QImage cross = cancel->icon().pixmap(size).toImage();
+        const QImage tick = ok->icon().pixmap(size, 1.0).toImage();
+        const QImage cross = cancel->icon().pixmap(size, 1.0).toImage();
         QVERIFY(!tick.isNull() && !cross.isNull());
         QVERIFY(tick != cross);
         // Apply shows the tick, and a grey one while disabled.
-        QCOMPARE(apply->icon().pixmap(size).toImage(), tick);
-        const QImage grey = apply->icon().pixmap(size, QIcon::Disabled).toImage();
+        QCOMPARE(apply->icon().pixmap(size, 1.0).toImage(), tick);
+        const QImage grey = apply->icon().pixmap(size, 1.0, QIcon::Disabled).toImage();
         QVERIFY(grey != tick);
         for (int y = 0; y < grey.height(); ++y)
             for (int x = 0; x < grey.width(); ++x) {
