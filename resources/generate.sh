@@ -56,6 +56,7 @@ render flask16       flask16        16 16  flask    # at 2x, the 32 px flask
 render coolbar       coolbar       200 38
 render transmitter   transmitter    64 32
 render check         check          16 16
+render cross         cross          16 16
 
 # Tool bar images, by index: even ones drawn, each odd one the greyed copy of the one before.
 # The hot list differs from the normal one only in 08 and 09.
@@ -67,6 +68,8 @@ while [ $# -gt 0 ]; do
 done
 render door-open hot/08 16 16
 grey hot/08 hot/09
+# The options dialog's Apply button shows the tick greyed while it is disabled.
+grey check check-disabled
 
 # The application icon of the installed program, at the desktop icon theme's usual sizes (not
 # compiled in; packaging/ installs them). At 16 px, the flask drawn for that size.

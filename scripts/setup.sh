@@ -12,6 +12,7 @@ packages=(
     locales
     dpkg-dev file desktop-file-utils appstream
     openbox xdotool wmctrl
+    librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
 )
 
 missing=()

@@ -1,0 +1,233 @@
+// The options dialog's controls, at their designed places (pixels at 96 dpi).
+#include "OptionsDialog.h"
+
+#include "EventGuard.h"
+#include "Fonts.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// Resources compiled into a static library need an explicit start.
+static void initResources() {
+    Q_INIT_RESOURCE(velimora);
+}
+
+namespace velimora {
+
+namespace {
+
+// A compiled-in picture and its copy for high-density screens, both named so that the sharp one
+// is there whatever the scale was when the icon was made.
+void addPicture(QIcon& icon, const char* name, QIcon::Mode mode = QIcon::Normal) {
+    static const bool loaded = (initResources(), true);
+    (void)loaded;
+    icon.addFile(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)), {}, mode);
+    icon.addFile(QStringLiteral(":/images/%1@2x.png").arg(QLatin1String(name)), {}, mode);
+}
+
+QIcon picture(const char* name) {
+    QIcon icon;
+    addPicture(icon, name);
+    return icon;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text, int top) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    // Designed 13 high for a 13-pixel box; a style with a larger one would cut its lower edge.
+    const int height =
+        std::max(13, box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
+    box->setGeometry(10, top, 170, height);
+    return box;
+}
+
+SpinEdit* makeNumberField(QWidget* parent, const char* name, int top) {
+    auto* edit = new SpinEdit(parent);
+    edit->setObjectName(name);
+    // Equal bounds mean none: any 32-bit number, negative ones too.
+    edit->setMinValue(0);
+    edit->setMaxValue(0);
+    edit->setGeometry(16, top, 40, 22);
+    return edit;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text,
+                        int left) {
+    auto* button = new QPushButton(icon, text, parent);
+    button->setObjectName(name);
+    button->setGeometry(left, 3, 82, 25);
+    return button;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(QWidget* owner, MixOptions& options)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      m_options(options) {
+    setObjectName("optionsDialog");
+    setWindowTitle("Opzioni");
+    setFixedSize(334, 354);
+    setFont(pixelFont("Verdana", 11));
+
+    createPages();
+    createButtonPanel();
+    createConnections();
+    m_pages->setFocus();
+    // Placed before the window exists, so the position is that of its frame (and the dialog does
+    // not centre itself over its owner).
+    move(389, 181);
+}
+
+void OptionsDialog::createPages() {
+    m_pagePanel = new QWidget(this);
+    m_pagePanel->setObjectName("pagePanel");
+    m_pagePanel->setGeometry(0, 0, 334, 319);
+
+    m_pages = new QTabWidget(m_pagePanel);
+    m_pages->setObjectName("pages");
+    m_pages->setGeometry(12, 12, 310, 295);
+    createGeneralPage();
+    createValuesPage();
+    m_pages->setCurrentWidget(m_generalPage);
+}
+
+void OptionsDialog::createGeneralPage() {
+    m_generalPage = new QWidget;
+    m_generalPage->setObjectName("generalPage");
+    m_pages->addTab(m_generalPage, "Generale");
+
+    // The page's size comes from the style's tab frame: the panel follows it.
+    m_generalPanel = new QWidget(m_generalPage);
+    m_generalPanel->setObjectName("generalPanel");
+    auto* pageLayout = new QVBoxLayout(m_generalPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(m_generalPanel);
+
+    m_generalGroup = new QGroupBox(m_generalPanel);
+    m_generalGroup->setObjectName("generalGroup");
+    m_generalGroup->setFixedHeight(74);
+    auto* panelLayout = new QVBoxLayout(m_generalPanel);
+    panelLayout->setContentsMargins(6, 6, 6, 6);
+    panelLayout->addWidget(m_generalGroup);
+    panelLayout->addStretch();
+
+    m_saveOnExitCheck =
+        makeCheckBox(m_generalGroup, "saveOnExitCheck", "Salva i dati in uscita", 20);
+    m_appendCheck = makeCheckBox(m_generalGroup, "appendCheck", "Aggiungi alla lista", 46);
+}
+
+void OptionsDialog::createValuesPage() {
+    m_valuesPage = new QWidget;
+    m_valuesPage->setObjectName("valuesPage");
+    m_pages->addTab(m_valuesPage, "Valori");
+
+    m_maxOilEdit = makeNumberField(m_valuesPage, "maxOilEdit", 23);
+    m_maxOilLabel = makeLabel(m_valuesPage, "maxOilLabel", "Massima % di Olio ammessa", {62, 26});
+    m_maxNitroEdit = makeNumberField(m_valuesPage, "maxNitroEdit", 55);
+    m_maxNitroLabel =
+        makeLabel(m_valuesPage, "maxNitroLabel", "Massima % di Nitrometano ammessa", {62, 59});
+}
+
+void OptionsDialog::createButtonPanel() {
+    m_buttonPanel = new QWidget(this);
+    m_buttonPanel->setObjectName("buttonPanel");
+    m_buttonPanel->setGeometry(0, 319, 334, 35);
+
+    const QIcon tick = picture("check");
+    m_okButton = makeButton(m_buttonPanel, "okButton", tick, "OK", 65);
+    m_okButton->setDefault(true);
+    m_cancelButton = makeButton(m_buttonPanel, "cancelButton", picture("cross"), "Annulla", 153);
+
+    QIcon applyTick = tick;
+    addPicture(applyTick, "check-disabled", QIcon::Disabled);
+    m_applyButton = makeButton(m_buttonPanel, "applyButton", applyTick, "&Applica", 241);
+    m_applyButton->setEnabled(false);
+}
+
+void OptionsDialog::createConnections() {
+    connect(m_okButton, &QPushButton::clicked, this, guard(this, &OptionsDialog::confirm));
+    connect(m_cancelButton, &QPushButton::clicked, this, guard(this, &OptionsDialog::reject));
+    connect(m_applyButton, &QPushButton::clicked, this, guard(this, &OptionsDialog::apply));
+    connect(m_saveOnExitCheck, &QCheckBox::toggled, this, guard(this, &OptionsDialog::enableApply));
+    connect(m_appendCheck, &QCheckBox::toggled, this, guard(this, &OptionsDialog::enableApply));
+    connect(m_maxOilEdit, &SpinEdit::changed, this, guard(this, &OptionsDialog::enableApply));
+    connect(m_maxNitroEdit, &SpinEdit::changed, this, guard(this, &OptionsDialog::enableApply));
+
+    // A hidden page's controls drop out of the chain by themselves.
+    setTabOrder(m_pages, m_saveOnExitCheck);
+    setTabOrder(m_saveOnExitCheck, m_appendCheck);
+    setTabOrder(m_appendCheck, m_maxOilEdit);
+    setTabOrder(m_maxOilEdit, m_maxNitroEdit);
+    setTabOrder(m_maxNitroEdit, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_applyButton);
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    // Only when the program shows the dialog: the window system's show, on restoring it from
+    // minimised, must not overwrite what the user has typed.
+    if (!event->spontaneous())
+        guarded([this] { fillControls(); });
+    QDialog::showEvent(event);
+}
+
+void OptionsDialog::fillControls() {
+    // Each step may notify a change, which enables Apply; the last one disables it again.
+    m_saveOnExitCheck->setChecked(m_options.saveOnExit);
+    m_appendCheck->setChecked(m_options.append);
+    m_maxOilEdit->setValue(m_options.maxOil);
+    m_maxNitroEdit->setValue(m_options.maxNitro);
+    m_applyButton->setEnabled(false);
+}
+
+void OptionsDialog::writeOptions() {
+    // No checks: any whole number is taken, and a field that holds none reads as 0.
+    m_options.saveOnExit = m_saveOnExitCheck->isChecked();
+    m_options.append = m_appendCheck->isChecked();
+    m_options.maxOil = m_maxOilEdit->value();
+    m_options.maxNitro = m_maxNitroEdit->value();
+}
+
+void OptionsDialog::confirm() {
+    writeOptions();
+    accept();
+}
+
+void OptionsDialog::apply() {
+    writeOptions();
+    m_applyButton->setEnabled(false);
+}
+
+void OptionsDialog::enableApply() {
+    m_applyButton->setEnabled(true);
+}
+
+void showOptionsDialog(QWidget* owner, MixOptions& options) {
+    // Held by QPointer: should the owner go while the dialog is open, the dialog goes with it.
+    QPointer<OptionsDialog> dialog = new OptionsDialog(owner, options);
+    dialog->exec();
+    delete dialog.data();
+}
+
+} // namespace velimora

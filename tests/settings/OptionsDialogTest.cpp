@@ -1,0 +1,603 @@
+// The options dialog, opened as the main window opens it and driven with mouse and keyboard.
+#include "OptionsDialog.h"
+
+#include "Application.h"
+#include "Fonts.h"
+#include "ModalWatchdog.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+using velimora::MixOptions;
+using velimora::OptionsDialog;
+using velimora::SpinEdit;
+
+Q_DECLARE_METATYPE(MixOptions)
+
+namespace {
+
+const MixOptions kDefaults{};
+
+QString describe(const MixOptions& o) {
+    return QString("saveOnExit=%1 append=%2 maxOil=%3 maxNitro=%4")
+        .arg(o.saveOnExit)
+        .arg(o.append)
+        .arg(o.maxOil)
+        .arg(o.maxNitro);
+}
+
+template <class T> T* control(QWidget* dialog, const char* name) {
+    auto* found = dialog->findChild<T*>(name);
+    if (!found)
+        qFatal("the dialog has no %s", name);
+    return found;
+}
+
+// The named control that holds the focus: a number field for its editor, the pages for their tabs.
+QString focusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            return w->objectName();
+    return {};
+}
+
+void showPage(QWidget* dialog, int index) {
+    QTabBar* tabs = control<QTabWidget>(dialog, "pages")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+// Replaces the text of a number field as a user would: select it all and type over it.
+void typeInto(SpinEdit* field, const QString& text) {
+    QLineEdit* editor = field->lineEdit();
+    QTest::mouseClick(editor, Qt::LeftButton);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(editor, text);
+}
+
+// One user action on a control, by the name the tables use.
+void act(QWidget* dialog, const QString& action) {
+    auto* saveOnExit = control<QCheckBox>(dialog, "saveOnExitCheck");
+    auto* append = control<QCheckBox>(dialog, "appendCheck");
+    auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
+    auto* maxNitro = control<SpinEdit>(dialog, "maxNitroEdit");
+    if (action == "click save on exit") {
+        showPage(dialog, 0);
+        QTest::mouseClick(saveOnExit, Qt::LeftButton);
+    } else if (action == "click append") {
+        showPage(dialog, 0);
+        QTest::mouseClick(append, Qt::LeftButton);
+    } else if (action == "space on append") {
+        showPage(dialog, 0);
+        append->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(append, Qt::Key_Space);
+    } else if (action == "type a digit after the oil maximum") {
+        showPage(dialog, 1);
+        QTest::mouseClick(maxOil->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(maxOil->lineEdit(), Qt::Key_End);
+        QTest::keyClick(maxOil->lineEdit(), Qt::Key_5);
+    } else if (action == "type 150 as nitro maximum") {
+        showPage(dialog, 1);
+        typeInto(maxNitro, "150");
+    } else if (action == "oil maximum up button") {
+        showPage(dialog, 1);
+        QTest::mouseClick(maxOil->upButton(), Qt::LeftButton);
+    } else if (action == "nitro maximum Down key") {
+        showPage(dialog, 1);
+        QTest::mouseClick(maxNitro->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(maxNitro->lineEdit(), Qt::Key_Down);
+    } else {
+        qFatal("unknown action %s", qPrintable(action));
+    }
+}
+
+} // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWhereDesignedAsAFixedDialog();
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
+    void generalGroupAlongThePageTop();
+    void pictures();
+    void tabOrder_data();
+    void tabOrder();
+
+    void fillsFromTheOptionsWithApplyDisabled_data();
+    void fillsFromTheOptionsWithApplyDisabled();
+    void eachOpeningIsFreshWithGeneralInFront();
+    void applyFollowsChanges_data();
+    void applyFollowsChanges();
+    void controlBackToItsValueLeavesApplyEnabled();
+    void closingWithoutOkWritesNothingMore_data();
+    void closingWithoutOkWritesNothingMore();
+    void enterPressesOk_data();
+    void enterPressesOk();
+    void numberFieldStoresWhatItShows_data();
+    void numberFieldStoresWhatItShows();
+    void downButtonFromZeroGivesMinusOne();
+    void leavingAFieldWithNoNumberShowsZero();
+    void restoringFromMinimisedKeepsTheEdits();
+
+private:
+    // Opens the dialog on m_options as the main window does and gives it to `drive` while open.
+    void open(const std::function<void(OptionsDialog*)>& drive);
+
+    QWidget* m_owner = nullptr;
+    MixOptions m_options;
+    ModalWatchdog* m_watchdog = nullptr;
+};
+
+void OptionsDialogTest::init() {
+    m_owner = new QWidget;
+    m_owner->setObjectName("owner");
+    m_owner->resize(600, 400);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_owner));
+    m_options = kDefaults;
+    m_watchdog = new ModalWatchdog;
+}
+
+void OptionsDialogTest::cleanup() {
+    const QStringList failures = m_watchdog->takeFailures();
+    delete m_watchdog;
+    delete m_owner;
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
+}
+
+void OptionsDialogTest::open(const std::function<void(OptionsDialog*)>& drive) {
+    bool answered = false;
+    m_watchdog->answerNext([&](QWidget* modal) {
+        answered = true;
+        auto* dialog = qobject_cast<OptionsDialog*>(modal);
+        QVERIFY(dialog);
+        // Keys reach the active window only, shortcuts included.
+        // (QWindow counts a dialog active while its owner is, so ask the application.)
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+        drive(dialog);
+    });
+    velimora::showOptionsDialog(m_owner, m_options);
+    QVERIFY(answered);
+    QVERIFY2(m_owner->findChildren<OptionsDialog*>().isEmpty(), "not destroyed on closing");
+}
+
+void OptionsDialogTest::opensWhereDesignedAsAFixedDialog() {
+    open([&](OptionsDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), "Opzioni");
+        QCOMPARE(dialog->parentWidget(), m_owner);
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog->pos(), QPoint(389, 181));
+        QCOMPARE(dialog->size(), QSize(334, 354));
+        QCOMPARE(dialog->minimumSize(), QSize(334, 354));
+        QCOMPARE(dialog->maximumSize(), QSize(334, 354));
+        QVERIFY(!dialog->isSizeGripEnabled());
+
+        QCOMPARE(dialog->windowType(), Qt::Dialog);
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        for (const Qt::WindowType present :
+             {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint})
+            QVERIFY2(flags.testFlag(present), qPrintable(QString::number(present, 16)));
+        for (const Qt::WindowType absent :
+             {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+              Qt::WindowContextHelpButtonHint})
+            QVERIFY2(!flags.testFlag(absent), qPrintable(QString::number(absent, 16)));
+
+        QCOMPARE(dialog->font().family(), "Verdana");
+        QCOMPARE(dialog->font().pixelSize(), 11);
+        QCOMPARE(focusedControl(), "pages");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::controlsAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    // An empty size: placed by its top-left corner and as large as its text.
+    // clang-format off
+    QTest::newRow("page panel") << "pagePanel" << QRect(0, 0, 334, 319) << "";
+    QTest::newRow("pages") << "pages" << QRect(12, 12, 310, 295) << "";
+    QTest::newRow("save on exit") << "saveOnExitCheck" << QRect(10, 20, 170, 13) << "Salva i dati in uscita";
+    QTest::newRow("append") << "appendCheck" << QRect(10, 46, 170, 13) << "Aggiungi alla lista";
+    QTest::newRow("oil maximum") << "maxOilEdit" << QRect(16, 23, 40, 22) << "";
+    QTest::newRow("oil maximum label") << "maxOilLabel" << QRect(62, 26, 0, 0) << "Massima % di Olio ammessa";
+    QTest::newRow("nitro maximum") << "maxNitroEdit" << QRect(16, 55, 40, 22) << "";
+    QTest::newRow("nitro maximum label") << "maxNitroLabel" << QRect(62, 59, 0, 0) << "Massima % di Nitrometano ammessa";
+    QTest::newRow("button panel") << "buttonPanel" << QRect(0, 319, 334, 35) << "";
+    QTest::newRow("OK") << "okButton" << QRect(65, 3, 82, 25) << "OK";
+    QTest::newRow("Annulla") << "cancelButton" << QRect(153, 3, 82, 25) << "Annulla";
+    QTest::newRow("Applica") << "applyButton" << QRect(241, 3, 82, 25) << "&Applica";
+    // clang-format on
+}
+
+void OptionsDialogTest::controlsAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    open([&](OptionsDialog* dialog) {
+        auto* widget = control<QWidget>(dialog, qPrintable(name));
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            // As high as the style's box needs, at least as designed.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QVERIFY2(box->rect().contains(indicator), "the box is cut");
+            QCOMPARE(box->pos(), geometry.topLeft());
+            QCOMPARE(box->width(), geometry.width());
+            QCOMPARE(box->height(), std::max(geometry.height(), indicator.height()));
+        } else if (geometry.isEmpty()) {
+            QCOMPARE(widget->pos(), geometry.topLeft());
+            QCOMPARE(widget->size(), widget->sizeHint());
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            QCOMPARE(button->text(), text);
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text(), text);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::generalGroupAlongThePageTop() {
+    open([&](OptionsDialog* dialog) {
+        auto* pages = control<QTabWidget>(dialog, "pages");
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->tabText(0), "Generale");
+        QCOMPARE(pages->tabText(1), "Valori");
+        QCOMPARE(pages->widget(0)->objectName(), "generalPage");
+        QCOMPARE(pages->widget(1)->objectName(), "valuesPage");
+
+        QWidget* page = pages->widget(0);
+        auto* panel = control<QWidget>(dialog, "generalPanel");
+        QCOMPARE(panel->parentWidget(), page);
+        QCOMPARE(panel->geometry(), page->rect());
+        auto* group = control<QGroupBox>(dialog, "generalGroup");
+        QCOMPARE(group->title(), "");
+        QCOMPARE(group->geometry(), QRect(6, 6, page->width() - 12, 74));
+        QCOMPARE(control<QWidget>(dialog, "saveOnExitCheck")->parentWidget(), group);
+        QCOMPARE(control<QWidget>(dialog, "maxOilEdit")->parentWidget(), pages->widget(1));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::pictures() {
+    open([&](OptionsDialog* dialog) {
+        auto* ok = control<QPushButton>(dialog, "okButton");
+        auto* cancel = control<QPushButton>(dialog, "cancelButton");
+        auto* apply = control<QPushButton>(dialog, "applyButton");
+        QVERIFY(ok->isDefault());
+        const QSize size = ok->iconSize();
+        const QImage tick = ok->icon().pixmap(size, 1.0).toImage();
+        const QImage cross = cancel->icon().pixmap(size, 1.0).toImage();
+        QVERIFY(!tick.isNull() && !cross.isNull());
+        QVERIFY(tick != cross);
+        // Apply shows the tick, and a grey one while disabled.
+        QCOMPARE(apply->icon().pixmap(size, 1.0).toImage(), tick);
+        const QImage grey = apply->icon().pixmap(size, 1.0, QIcon::Disabled).toImage();
+        QVERIFY(grey != tick);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const QColor c = grey.pixelColor(x, y);
+                QVERIFY(c.red() == c.green() && c.green() == c.blue());
+            }
+        // Sharp on high-density screens: a picture of twice the pixels, not one scaled up.
+        const QPixmap doubled = ok->icon().pixmap(size, 2.0);
+        QCOMPARE(doubled.size(), size * 2);
+        QVERIFY(doubled.toImage() != tick.scaled(size * 2));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::tabOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("applyEnabled");
+    QTest::addColumn<QStringList>("chain");
+    // clang-format off
+    QTest::newRow("Generale") << 0 << true << QStringList{"saveOnExitCheck", "appendCheck", "okButton", "cancelButton", "applyButton", "pages"};
+    QTest::newRow("Valori") << 1 << true << QStringList{"maxOilEdit", "maxNitroEdit", "okButton", "cancelButton", "applyButton", "pages"};
+    QTest::newRow("Apply disabled") << 1 << false << QStringList{"maxOilEdit", "maxNitroEdit", "okButton", "cancelButton", "pages"};
+    // clang-format on
+}
+
+void OptionsDialogTest::tabOrder() {
+    QFETCH(int, page);
+    QFETCH(bool, applyEnabled);
+    QFETCH(QStringList, chain);
+    open([&](OptionsDialog* dialog) {
+        if (applyEnabled)
+            act(dialog, "oil maximum up button");
+        showPage(dialog, page);
+        control<QWidget>(dialog, "pages")->setFocus(Qt::TabFocusReason);
+        QStringList seen;
+        for (int i = 0; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << focusedControl();
+        }
+        QCOMPARE(seen, chain);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::fillsFromTheOptionsWithApplyDisabled_data() {
+    QTest::addColumn<MixOptions>("options");
+    // clang-format off
+    QTest::newRow("defaults") << kDefaults;
+    QTest::newRow("every control changed") << MixOptions{.saveOnExit = false, .append = true, .maxOil = -1, .maxNitro = 150};
+    QTest::newRow("32-bit extremes") << MixOptions{.maxOil = std::numeric_limits<int>::min(), .maxNitro = std::numeric_limits<int>::max()};
+    // clang-format on
+}
+
+void OptionsDialogTest::fillsFromTheOptionsWithApplyDisabled() {
+    QFETCH(MixOptions, options);
+    m_options = options;
+    open([&](OptionsDialog* dialog) {
+        QCOMPARE(control<QCheckBox>(dialog, "saveOnExitCheck")->isChecked(), options.saveOnExit);
+        QCOMPARE(control<QCheckBox>(dialog, "appendCheck")->isChecked(), options.append);
+        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->text(), QString::number(options.maxOil));
+        QCOMPARE(control<SpinEdit>(dialog, "maxNitroEdit")->text(),
+                 QString::number(options.maxNitro));
+        QVERIFY(!control<QPushButton>(dialog, "applyButton")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    });
+    // OK on an unchanged dialog writes back what it was given.
+    QCOMPARE(describe(m_options), describe(options));
+}
+
+void OptionsDialogTest::eachOpeningIsFreshWithGeneralInFront() {
+    QPointer<OptionsDialog> first;
+    open([&](OptionsDialog* dialog) {
+        first = dialog;
+        QCOMPARE(control<QTabWidget>(dialog, "pages")->currentIndex(), 0);
+        act(dialog, "oil maximum up button");
+        QCOMPARE(control<QTabWidget>(dialog, "pages")->currentIndex(), 1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(first.isNull());
+
+    m_options.maxOil = 33; // as if changed elsewhere in between
+    open([&](OptionsDialog* dialog) {
+        QCOMPARE(control<QTabWidget>(dialog, "pages")->currentIndex(), 0);
+        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->text(), "33");
+        QVERIFY(!control<QPushButton>(dialog, "applyButton")->isEnabled());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::applyFollowsChanges_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("altA");
+    QTest::addColumn<MixOptions>("applied");
+    // clang-format off
+    QTest::newRow("click save on exit") << "click save on exit" << false << MixOptions{.saveOnExit = false};
+    QTest::newRow("click append") << "click append" << false << MixOptions{.append = true};
+    QTest::newRow("space on append, Alt+A") << "space on append" << true << MixOptions{.append = true};
+    QTest::newRow("typed oil maximum") << "type a digit after the oil maximum" << false << MixOptions{.maxOil = 205};
+    QTest::newRow("oil up button, Alt+A") << "oil maximum up button" << true << MixOptions{.maxOil = 21};
+    QTest::newRow("typed nitro maximum") << "type 150 as nitro maximum" << false << MixOptions{.maxNitro = 150};
+    QTest::newRow("nitro Down key") << "nitro maximum Down key" << false << MixOptions{.maxNitro = 9};
+    // clang-format on
+}
+
+void OptionsDialogTest::applyFollowsChanges() {
+    QFETCH(QString, action);
+    QFETCH(bool, altA);
+    QFETCH(MixOptions, applied);
+    open([&](OptionsDialog* dialog) {
+        auto* apply = control<QPushButton>(dialog, "applyButton");
+        QVERIFY(!apply->isEnabled());
+        act(dialog, action);
+        QVERIFY(apply->isEnabled());
+        QCOMPARE(describe(m_options), describe(kDefaults)); // nothing written yet
+
+        if (altA) {
+            QSignalSpy clicked(apply, &QPushButton::clicked);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            // The mnemonic shows the button pressed for a moment, then clicks it.
+            QVERIFY(clicked.count() == 1 || clicked.wait());
+        } else {
+            QTest::mouseClick(apply, Qt::LeftButton);
+        }
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(describe(m_options), describe(applied));
+
+        // Annulla after Apply: what Apply wrote stays.
+        QTest::mouseClick(control<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    });
+    QCOMPARE(describe(m_options), describe(applied));
+}
+
+void OptionsDialogTest::controlBackToItsValueLeavesApplyEnabled() {
+    open([&](OptionsDialog* dialog) {
+        auto* apply = control<QPushButton>(dialog, "applyButton");
+        act(dialog, "click save on exit");
+        act(dialog, "click save on exit");
+        QVERIFY(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+
+        act(dialog, "oil maximum up button");
+        QTest::keyClick(control<SpinEdit>(dialog, "maxOilEdit")->lineEdit(), Qt::Key_Down);
+        QVERIFY(apply->isEnabled());
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    });
+    QCOMPARE(describe(m_options), describe(kDefaults));
+}
+
+void OptionsDialogTest::closingWithoutOkWritesNothingMore_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Annulla") << "Annulla";
+    QTest::newRow("Esc in a check box") << "Esc in a check box";
+    QTest::newRow("Esc in a number field") << "Esc in a number field";
+    QTest::newRow("close box") << "close box";
+}
+
+void OptionsDialogTest::closingWithoutOkWritesNothingMore() {
+    QFETCH(QString, way);
+    const MixOptions applied{.saveOnExit = false, .maxOil = 21};
+    open([&](OptionsDialog* dialog) {
+        // Changes applied, then more changes that are not.
+        act(dialog, "click save on exit");
+        act(dialog, "oil maximum up button");
+        QTest::mouseClick(control<QPushButton>(dialog, "applyButton"), Qt::LeftButton);
+        act(dialog, "click append");
+        act(dialog, "click save on exit");
+        act(dialog, "type 150 as nitro maximum");
+        act(dialog, "oil maximum up button");
+        QCOMPARE(describe(m_options), describe(applied));
+
+        if (way == "Annulla") {
+            QTest::mouseClick(control<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        } else if (way == "Esc in a check box") {
+            showPage(dialog, 0);
+            auto* append = control<QCheckBox>(dialog, "appendCheck");
+            append->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(append, Qt::Key_Escape);
+        } else if (way == "Esc in a number field") {
+            QTest::keyClick(control<SpinEdit>(dialog, "maxOilEdit")->lineEdit(), Qt::Key_Escape);
+        } else {
+            // What the window system does for the close box.
+            dialog->windowHandle()->close();
+        }
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    });
+    QCOMPARE(describe(m_options), describe(applied));
+}
+
+void OptionsDialogTest::enterPressesOk_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<MixOptions>("written");
+    // clang-format off
+    QTest::newRow("check box") << "space on append" << int(Qt::Key_Return) << MixOptions{.append = true};
+    QTest::newRow("number field") << "type 150 as nitro maximum" << int(Qt::Key_Return) << MixOptions{.maxNitro = 150};
+    QTest::newRow("number field, keypad Enter") << "nitro maximum Down key" << int(Qt::Key_Enter) << MixOptions{.maxNitro = 9};
+    // clang-format on
+}
+
+void OptionsDialogTest::enterPressesOk() {
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(MixOptions, written);
+    open([&](OptionsDialog* dialog) {
+        act(dialog, action);
+        const Qt::KeyboardModifiers keypad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    });
+    QCOMPARE(describe(m_options), describe(written));
+}
+
+void OptionsDialogTest::numberFieldStoresWhatItShows_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("negative") << "-1" << -1 << "-1";
+    QTest::newRow("above 100") << "150" << 150 << "150";
+    QTest::newRow("largest") << "2147483647" << std::numeric_limits<int>::max() << "2147483647";
+    QTest::newRow("smallest") << "-2147483648" << std::numeric_limits<int>::min() << "-2147483648";
+    QTest::newRow("cleared") << "" << 0 << "0";
+    QTest::newRow("sign alone") << "-" << 0 << "0";
+    QTest::newRow("beyond 32 bits") << "2147483648" << 0 << "0";
+    // clang-format on
+}
+
+void OptionsDialogTest::numberFieldStoresWhatItShows() {
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 1);
+        auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
+        typeInto(maxOil, typed);
+        QCOMPARE(maxOil->text(), typed);
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QCOMPARE(maxOil->text(), shown);
+    });
+    QCOMPARE(m_options.maxOil, stored);
+    QCOMPARE(m_options.maxNitro, kDefaults.maxNitro);
+}
+
+void OptionsDialogTest::downButtonFromZeroGivesMinusOne() {
+    m_options.maxOil = 0;
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 1);
+        auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
+        QTest::mouseClick(maxOil->downButton(), Qt::LeftButton);
+        QCOMPARE(maxOil->text(), "-1");
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    });
+    QCOMPARE(m_options.maxOil, -1);
+}
+
+void OptionsDialogTest::leavingAFieldWithNoNumberShowsZero() {
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 1);
+        auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
+        auto* apply = control<QPushButton>(dialog, "applyButton");
+        typeInto(maxOil, "");
+        QTest::keyClick(maxOil->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(maxOil->text(), "0");
+        QCOMPARE(focusedControl(), "maxNitroEdit");
+        QCOMPARE(describe(m_options), describe(kDefaults));
+
+        // Apply reads the same way, and is disabled after its own rewrite of the field.
+        typeInto(maxOil, "-");
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QCOMPARE(maxOil->text(), "0");
+        QVERIFY(!apply->isEnabled());
+        QCOMPARE(m_options.maxOil, 0);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void OptionsDialogTest::restoringFromMinimisedKeepsTheEdits() {
+    open([&](OptionsDialog* dialog) {
+        act(dialog, "oil maximum up button");
+        dialog->setWindowState(Qt::WindowMinimized);
+        dialog->setWindowState(Qt::WindowNoState);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->text(), "21");
+        QVERIFY(control<QPushButton>(dialog, "applyButton")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    });
+    QCOMPARE(m_options.maxOil, 21);
+}
+
+int main(int argc, char* argv[]) {
+    velimora::Application app(argc, argv);
+    velimora::installFontSubstitutes();
+    OptionsDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "OptionsDialogTest.moc"
