@@ -9,6 +9,7 @@
 #include "LinkLabel.h"
 #include "MailLink.h"
 #include "MaskEdit.h"
+#include "OptionsDialog.h"
 #include "PageView.h"
 #include "Printing.h"
 #include "SpinEdit.h"
@@ -131,6 +132,6 @@ void MainWindow::showHelp() {
     velimora::showHelpWindow(this);
 }
 
-// The options dialog comes with its own window; until then the command is present and does
-// nothing.
-void MainWindow::showOptions() {}
+void MainWindow::showOptions() {
+    velimora::showOptionsDialog(this, m_options);
+}

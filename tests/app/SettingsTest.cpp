@@ -4,8 +4,10 @@
 
 #include "IniFile.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
@@ -59,6 +61,7 @@ private slots:
     void closeWithSavingOffWritesOnlyPlacementAndTheFlag();
     void saveKeepsEverythingItDoesNotOwn();
     void refusedSaveKeepsTheWindowOpen();
+    void optionsDialogEditsTheWindowsOptions();
     void refusedSaveKeepsTheEntriesWrittenBefore();
 
 private:
@@ -260,6 +263,36 @@ void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
     QVERIFY2(saved.contains("Form/Left=200"), qPrintable(saved.join(' ')));
     QVERIFY(!saved.contains("Options/Aggiungi=0"));
     QVERIFY(w.isVisible());
+}
+
+// "Settings..." edits the window's own options: a lowered oil maximum acts at the next percentage
+// edit, not before, and a cleared "Salva i dati in uscita" makes the close write only the
+// placement and the flag.
+void SettingsTest::optionsDialogEditsTheWindowsOptions() {
+    fixture.open();
+    MainWindow& w = fixture.window();
+    fixture.setInputs("1000", 0, 10, 8, 0);
+    QVERIFY(fixture.waitForRefresh());
+
+    fixture.watchdog().answerNext([](QWidget* dialog) {
+        dialog->findChild<QCheckBox*>("saveOnExitCheck")->click();
+        auto* maxOil = dialog->findChild<velimora::SpinEdit*>("maxOilEdit");
+        maxOil->setText("12");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(fixture.find<QToolButton>("optionsButton"), Qt::LeftButton);
+    QCOMPARE(w.options().maxOil, 12);
+    QCOMPARE(w.options().saveOnExit, false);
+    QCOMPARE(fieldText("syntheticEdit"), QString("8")); // nothing recomputed yet
+
+    fixture.field("syntheticEdit")->setText("9");
+    QVERIFY(fixture.waitForRefresh());
+    QCOMPARE(fieldText("syntheticEdit"), QString("2"));
+
+    w.close();
+    QStringList saved = entries(fixture.settingsFile());
+    saved.removeIf([](const QString& e) { return e.startsWith("Form/"); });
+    QCOMPARE(saved, QStringList{"Opitons/Loaded=0"});
 }
 
 VELIMORA_APP_TEST_MAIN(SettingsTest)
