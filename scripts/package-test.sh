@@ -4,11 +4,11 @@
 # window manager and checks that it ended normally, then removes the package and checks that
 # nothing of it is left. Run as root, on a machine where Velimora is not installed otherwise.
 #
-#   CHECK_SETTINGS=1      also check that closing wrote ~/.config/velimora/velimora.INI
+#   CHECK_SETTINGS=0      skip the check that closing wrote ~/.config/velimora/velimora.INI
 #   SCREENSHOT_DIR=DIR    save the running program's screen and its menu entry there (ImageMagick)
 set -euo pipefail
 
-CHECK_SETTINGS=${CHECK_SETTINGS:-0}
+CHECK_SETTINGS=${CHECK_SETTINGS:-1}
 SCREENSHOT_DIR=${SCREENSHOT_DIR:-}
 wait_steps=300 # tenths of a second to wait for the window manager, the window, the exit
 
@@ -30,7 +30,7 @@ if [ "${1:-}" = --on-display ]; then
     trap 'kill "$wm" 2>/dev/null || true' EXIT
     wait_for wmctrl -m || { echo "FAILED: the window manager did not start"; exit 1; }
 
-    HOME=$home velimora &
+    HOME=$home QT_QPA_PLATFORM=xcb velimora &
     app=$!
     window() { xdotool search --onlyvisible --pid "$app" --name '^Velimora$' | head -n 1; }
     mapped() { [ -n "$(window)" ]; }
@@ -90,6 +90,8 @@ CHECK_SETTINGS=$CHECK_SETTINGS SCREENSHOT_DIR=$SCREENSHOT_DIR \
 if [ "$CHECK_SETTINGS" = 1 ]; then
     [ -f "$home/.config/velimora/velimora.INI" ] ||
         { echo "FAILED: no settings file in ~/.config/velimora"; exit 1; }
+    head -c 8 "$home/.config/velimora/velimora.INI" | grep -q '^\[Form\]' ||
+        { echo "FAILED: the settings file does not start with [Form]"; exit 1; }
     echo "ok: settings written to ~/.config/velimora/velimora.INI"
 fi
 
