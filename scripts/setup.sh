@@ -12,6 +12,7 @@ packages=(
     locales
     dpkg-dev file desktop-file-utils appstream
     openbox xdotool wmctrl
+    clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
 )
 
 missing=()
