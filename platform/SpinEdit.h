@@ -54,6 +54,8 @@ private slots:
     void onTextChanged(const QString& text);
 
 private:
+    // True when the event to the editor ends here.
+    bool filterEditorEvent(QEvent* event);
     void stepBy(int steps);
     bool hasBounds() const { return m_minValue != m_maxValue; }
     void clampOnExit();

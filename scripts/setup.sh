@@ -13,6 +13,7 @@ packages=(
     dpkg-dev file desktop-file-utils appstream
     openbox xdotool wmctrl
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
+    clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
 )
 
 missing=()
