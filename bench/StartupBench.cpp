@@ -4,7 +4,9 @@
 //   startup_bench [--runs N] [--warmup N] PROGRAM BARE_WINDOW
 // Both report their first paint through StartupProbe (VELIMORA_STARTUP_PROBE=close), which also
 // closes the window. Peak resident memory: VmHWM at the first paint as the process reads it, and
-// the kernel's high-water mark at exit (ru_maxrss of wait4, the same figure as VmHWM).
+// the kernel's high-water mark at exit (ru_maxrss of wait4, the same figure as VmHWM). CPU time,
+// less disturbed than wall time by whatever else the machine runs: the process's own until the
+// first paint, and its whole (rusage).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,8 @@ struct Run {
     double exitMs = 0;  // launch to the process ended after the close
     double paintHwmKb = 0;
     double exitHwmKb = 0;
-    double cpuMs = 0; // user and system time of the whole process
+    double paintCpuMs = 0; // user and system time of the process until the first paint
+    double cpuMs = 0;      // the same for the whole process
 };
 
 long long monotonicNs() {
@@ -65,6 +68,7 @@ Run runOnce(const std::string& program) {
     std::string output;
     long long paintNs = -1;
     long long paintHwm = -1;
+    long long paintCpuNs = -1;
     const long long deadline = start + 30'000'000'000LL;
     for (;;) {
         pollfd fd{pipeFds[0], POLLIN, 0};
@@ -91,15 +95,18 @@ Run runOnce(const std::string& program) {
 
     const std::size_t at = output.find("startup-probe first-paint ");
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at, "startup-probe first-paint %lld %lld", &paintNs,
-                    &paintHwm) != 2)
+        std::sscanf(output.c_str() + at, "startup-probe first-paint %lld %lld %lld", &paintNs,
+                    &paintHwm, &paintCpuNs) != 3)
         fail(program +
              " reported no first paint (is VELIMORA_STARTUP_PROBE passed on?); "
              "its output:\n" +
              output);
 
-    return {(paintNs - start) / 1e6, (end - start) / 1e6, static_cast<double>(paintHwm),
+    return {(paintNs - start) / 1e6,
+            (end - start) / 1e6,
+            static_cast<double>(paintHwm),
             static_cast<double>(usage.ru_maxrss),
+            paintCpuNs / 1e6,
             (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3};
 }
@@ -150,7 +157,8 @@ int main(int argc, char* argv[]) {
 
     const Figure figures[] = {{"first paint", "ms", &Run::paintMs},
                               {"process end", "ms", &Run::exitMs},
-                              {"CPU time", "ms", &Run::cpuMs},
+                              {"CPU to first paint", "ms", &Run::paintCpuMs},
+                              {"CPU to process end", "ms", &Run::cpuMs},
                               {"VmHWM at first paint", "MiB", &Run::paintHwmKb},
                               {"VmHWM at exit", "MiB", &Run::exitHwmKb}};
     std::printf("%d runs each, interleaved, after %d warm-up run(s) each\n", runs, warmup);

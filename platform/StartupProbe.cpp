@@ -12,9 +12,9 @@ namespace velimora {
 
 namespace {
 
-long long monotonicNs() {
+long long clockNs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
@@ -46,8 +46,9 @@ protected:
 
 private:
     void report() {
-        const long long ns = monotonicNs();
-        std::fprintf(stderr, "startup-probe first-paint %lld %lld\n", ns, peakResidentKb());
+        const long long ns = clockNs(CLOCK_MONOTONIC);
+        std::fprintf(stderr, "startup-probe first-paint %lld %lld %lld\n", ns, peakResidentKb(),
+                     clockNs(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(stderr);
         if (m_closeAfter)
             m_window.close();
