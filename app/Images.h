@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
+#include <QString>
 
 // Tool bar and menu pictures: the normal list, its greyed copies and the hot list.
 namespace images {
@@ -20,5 +22,7 @@ QIcon menuIcon(int index);
 // The same with the hot copy under the mouse, for the tool bar.
 QIcon toolIcon(int index);
 QIcon appIcon();
+// A compiled-in picture by its resource path, e.g. ":/images/coolbar.png".
+QPixmap pixmap(const QString& path);
 
 } // namespace images

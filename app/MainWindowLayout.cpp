@@ -112,7 +112,7 @@ velimora::Shape* makeBand(QWidget* parent, const char* name, const QColor& fill,
 void MainWindow::createToolBar() {
     m_coolBar = new velimora::CoolBar(this);
     m_coolBar->setObjectName("coolBar");
-    m_coolBar->setPicture(QPixmap(":/images/coolbar.png"));
+    m_coolBar->setPicture(images::pixmap(QStringLiteral(":/images/coolbar.png")));
 
     m_toolBar = new QWidget;
     m_toolBar->setObjectName("toolBar");
