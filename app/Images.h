@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
-#include <QString>
 
 // Tool bar and menu pictures: the normal list, its greyed copies and the hot list.
 namespace images {
@@ -14,15 +12,10 @@ constexpr int kAbout = 6;
 constexpr int kQuit = 8;
 constexpr int kOptions = 10;
 
-// Makes the compiled-in pictures available; the functions below call it.
-void ensureLoaded();
-
 // The picture at an even index and its greyed copy when disabled: the menu shows only these.
 QIcon menuIcon(int index);
 // The same with the hot copy under the mouse, for the tool bar.
 QIcon toolIcon(int index);
 QIcon appIcon();
-// A compiled-in picture by its resource path, e.g. ":/images/coolbar.png".
-QPixmap pixmap(const QString& path);
 
 } // namespace images

@@ -9,6 +9,7 @@
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "PageView.h"
+#include "Pictures.h"
 #include "Shape.h"
 #include "SpinEdit.h"
 #include "StatusBar.h"
@@ -112,7 +113,7 @@ velimora::Shape* makeBand(QWidget* parent, const char* name, const QColor& fill,
 void MainWindow::createToolBar() {
     m_coolBar = new velimora::CoolBar(this);
     m_coolBar->setObjectName("coolBar");
-    m_coolBar->setPicture(images::pixmap(QStringLiteral(":/images/coolbar.png")));
+    m_coolBar->setPicture(velimora::pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
 
     m_toolBar = new QWidget;
     m_toolBar->setObjectName("toolBar");

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "MailLink.h"
+#include "Pictures.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,11 +19,6 @@
 
 #include <algorithm>
 
-// Resources compiled into a static library need an explicit start.
-static void initResources() {
-    Q_INIT_RESOURCE(velimora);
-}
-
 namespace velimora {
 
 namespace {
@@ -31,13 +27,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kTextGround(255, 255, 128);
 
 const QString kLinkHint = QStringLiteral("Scrivi all'autore di Velimora");
-
-// A compiled-in picture, with its copy for high-density screens.
-QIcon picture(const char* path) {
-    static const bool loaded = (initResources(), true);
-    (void)loaded;
-    return QIcon(QString::fromLatin1(path));
-}
 
 LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& address, QPoint at) {
     auto* link = new LinkLabel(address, parent);
@@ -145,7 +134,7 @@ void HelpWindow::createHeader() {
     m_picture->unsetCursor(); // a picture, not a link, to look at
     // Black line work on nothing: the ground shows through, as white would.
     m_picture->setPixmap(
-        picture(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatioF()));
+        pictures::icon(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatioF()));
     m_picture->setGeometry(15, 15, 64, 32);
 
     m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")
@@ -182,7 +171,7 @@ void HelpWindow::createButtonPanel() {
     m_buttonPanel->setObjectName("buttonPanel");
     m_buttonPanel->setGeometry(0, 259, 432, 39);
 
-    m_okButton = new QPushButton(picture(":/images/check.png"), "OK", m_buttonPanel);
+    m_okButton = new QPushButton(pictures::icon(":/images/check.png"), "OK", m_buttonPanel);
     m_okButton->setObjectName("okButton");
     m_okButton->setGeometry(172, 8, 89, 25);
     m_okButton->setDefault(true);
