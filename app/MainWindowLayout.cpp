@@ -248,11 +248,7 @@ void MainWindow::createResultsPanel() {
     m_creditLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont credit = velimora::pixelFont("Verdana", 11);
     credit.setItalic(true);
-    credit.setUnderline(true);
-    m_creditLink->setFont(credit);
-    QPalette palette = m_creditLink->palette();
-    palette.setColor(QPalette::WindowText, kBlue);
-    m_creditLink->setPalette(palette);
+    m_creditLink->showAsLink(credit);
 
     layout->addWidget(resultsTitle);
     layout->addWidget(m_resultsPage, 1);

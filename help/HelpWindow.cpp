@@ -31,12 +31,7 @@ const QString kLinkHint = QStringLiteral("Scrivi all'autore di Velimora");
 LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& address, QPoint at) {
     auto* link = new LinkLabel(address, parent);
     link->setObjectName(name);
-    QFont font = pixelFont("Verdana", 11);
-    font.setUnderline(true);
-    link->setFont(font);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, kBlue);
-    link->setPalette(palette);
+    link->showAsLink(pixelFont("Verdana", 11));
     link->setToolTip(kLinkHint);
     // Only the address itself is the link.
     link->move(at);

@@ -12,6 +12,14 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setCursor(Qt::PointingHandCursor);
 }
 
+void LinkLabel::showAsLink(QFont font) {
+    font.setUnderline(true);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(colours);
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
     guarded([&] {
         if (event->button() == Qt::LeftButton)
