@@ -2,9 +2,11 @@
 
 #include "Conversions.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -116,6 +118,8 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason)
             clampOnExit();
+        else
+            awaitExit();
         break;
     }
     case QEvent::Wheel: {
@@ -165,6 +169,22 @@ void SpinEdit::stepBy(int steps) {
     const std::int64_t fitted = std::clamp<std::int64_t>(target, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max());
     setValue(static_cast<int>(fitted));
+}
+
+void SpinEdit::awaitExit() {
+    if (!m_exitWatch)
+        m_exitWatch = connect(qApp, &QApplication::focusChanged, this, &SpinEdit::focusMoved);
+}
+
+// Away in a menu, a popup or another window the field is not left yet; the focus coming back
+// ends the wait, the focus going on to another control of the window leaves the field.
+void SpinEdit::focusMoved(QWidget*, QWidget* now) {
+    if (!now || now->window() != window() || qobject_cast<QMenuBar*>(now))
+        return;
+    disconnect(m_exitWatch);
+    m_exitWatch = {};
+    if (now != m_edit)
+        clampOnExit();
 }
 
 void SpinEdit::clampOnExit() {
