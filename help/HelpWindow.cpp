@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +38,18 @@ QIcon picture(const char* path) {
     static const bool loaded = (initResources(), true);
     (void)loaded;
     return QIcon(QString::fromLatin1(path));
+}
+
+// The header picture at a pixel ratio, shared by every help window through the pixmap cache: a
+// fresh icon each time would leave a copy of its own there, never used again, on every opening.
+QPixmap headerPicture(qreal devicePixelRatio) {
+    const QString key = QStringLiteral("velimora-help-picture@%1").arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = picture(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& address, QPoint at) {
@@ -144,8 +157,7 @@ void HelpWindow::createHeader() {
     m_picture->setObjectName("picture");
     m_picture->unsetCursor(); // a picture, not a link, to look at
     // Black line work on nothing: the ground shows through, as white would.
-    m_picture->setPixmap(
-        picture(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatioF()));
+    m_picture->setPixmap(headerPicture(devicePixelRatioF()));
     m_picture->setGeometry(15, 15, 64, 32);
 
     m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -51,6 +52,12 @@
 #include <vector>
 
 namespace {
+
+// Printed past the test log, which stops after its cap on messages: the offscreen platform warns
+// on every window it is asked to raise.
+void report(const QString& text) {
+    QTextStream(stdout) << text << Qt::endl;
+}
 
 constexpr quint64 kDefaultSeed = 20250611;
 constexpr int kDefaultSteps = 5000;
@@ -347,10 +354,18 @@ protected:
                 takeClosingState();
             break;
         case QEvent::FocusOut:
-            // The keyboard menu takes the focus without leaving the field it came from.
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
-                watched->isWidgetType())
-                m_menuBarCameFrom = static_cast<QWidget*>(watched);
+            // Menus and other windows take the focus without leaving the field it came from.
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MenuBarFocusReason:
+            case Qt::PopupFocusReason:
+            case Qt::ActiveWindowFocusReason:
+                if (auto* from = qobject_cast<QWidget*>(watched);
+                    from && from->window() == m_window && !qobject_cast<QMenuBar*>(from))
+                    m_awayFrom = from;
+                break;
+            default:
+                break;
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -412,10 +427,12 @@ private:
             return true;
         };
 
+        m_window = &window();
         m_timer = m_fixture.refreshTimer();
         // The start-up load may have changed a field and started the first cycle.
         m_cyclePending = m_timer->isActive();
         m_cycleAction = m_action;
+        m_totalStarts += m_cyclePending;
         for (std::size_t i = 1; i < kFields.size(); ++i)
             m_connections << connect(field(i), &velimora::SpinEdit::changed, this,
                                      [this] { percentChanged(); });
@@ -435,6 +452,7 @@ private:
             disconnect(c);
         m_connections.clear();
         m_timer = nullptr;
+        m_window = nullptr;
         m_cyclePending = false;
     }
 
@@ -882,9 +900,12 @@ private:
             Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason, Qt::OtherFocusReason,
             Qt::ShortcutFocusReason};
         if (rng.percent(15)) {
-            log("clear focus of " + nameOf(QApplication::focusWidget()));
-            if (QWidget* focus = QApplication::focusWidget())
+            // As the program could: the focus of a control, not of the menu bar, taken away.
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->window() == &window() && !qobject_cast<QMenuBar*>(focus)) {
+                log("clear focus of " + nameOf(focus));
                 focus->clearFocus();
+            }
             return;
         }
         QWidget* target = rng.percent(80) ? inputField(rng) : static_cast<QWidget*>(page());
@@ -964,10 +985,11 @@ private:
 
     void clickCredit(Rng&) {
         const int before = m_mail.opened;
+        const bool menuOpen = QApplication::activePopupWidget(); // the click only closes it
         auto* link = m_fixture.find<QLabel>("creditLink");
         clickLogged(link, QPoint(link->width() - 20, link->height() / 2));
-        if (!QApplication::activePopupWidget() && m_mail.opened != before + 1)
-            violation("the credit link opened no mail");
+        if (m_mail.opened != before + (menuOpen ? 0 : 1))
+            violation(QString("the credit link opened %1 mails").arg(m_mail.opened - before));
     }
 
     // --- Checks ------------------------------------------------------------------------------
@@ -1082,9 +1104,10 @@ private:
         }
 
         // A percentage field that does not have the focus holds a whole number in its range.
+        // The focus away in the menu bar or a menu is still the field's it came from.
         const QWidget* focus = window().focusWidget();
-        if (focus && focus == m_fixture.find<QMenuBar>("menuBar"))
-            focus = m_menuBarCameFrom;
+        if (focus && (qobject_cast<const QMenuBar*>(focus) || focus->window() != &window()))
+            focus = m_awayFrom;
         for (std::size_t i = 0; i < kFields.size(); ++i) {
             velimora::SpinEdit* f = field(i);
             if (f->lineEdit() == focus)
@@ -1223,6 +1246,8 @@ private:
     std::deque<QString> m_log;
     QStringList m_violations;
 
+    QPointer<MainWindow> m_window; // null between two windows
+
     // The refresh cycle.
     QPointer<QTimer> m_timer;
     bool m_cyclePending = false;
@@ -1231,7 +1256,7 @@ private:
     int m_ticks = 0;
     int m_boxesInTick = 0;
 
-    QPointer<QWidget> m_menuBarCameFrom;
+    QPointer<QWidget> m_awayFrom;
 
     struct Closing {
         QRect outer;
@@ -1294,11 +1319,11 @@ void StormTest::randomInputKeepsEveryRule() {
         QElapsedTimer clock;
         clock.start();
         failure = storm.run(stepsFromEnvironment());
-        qInfo().noquote() << storm.summary(clock.elapsed());
+        report(storm.summary(clock.elapsed()));
     }
     fixture.close();
     if (!failure.isEmpty())
-        qCritical().noquote() << failure; // in full: the test log shortens long messages
+        report(failure); // in full: the test log shortens long messages
     QVERIFY2(failure.isEmpty(), qPrintable(failure.section('\n', 0, 1)));
 }
 
