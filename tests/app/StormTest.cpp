@@ -567,6 +567,11 @@ private:
 
     void answer(QWidget* modal) {
         ++m_dialogs;
+        // Now and then read for a while first: timers fire under the window meanwhile.
+        if (Rng rng = answerRng(); rng.percent(30))
+            QTest::qWait(1 + rng.below(30));
+        if (!modal->isVisible())
+            return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             box->button(QMessageBox::Ok)->click(); // not an input: the action goes on
         } else if (modal->objectName() == "optionsDialog") {
@@ -1034,6 +1039,17 @@ private:
                     violation(QString("Calcola left %1 at \"%2\", the model at \"%3\"")
                                   .arg(kFields[i].name, field(i)->text(),
                                        QString::fromStdString(memory[i]->text)));
+        }
+        // Without appending, a report that was written stands alone on the page (a header, at
+        // most three percentages, the empty line, the alcohol and at most three amounts, the
+        // closing empty line).
+        if (!in.options.append && expected.isEmpty()) {
+            QTextDocument* document = page()->document();
+            if (!document->firstBlock().text().startsWith("Preparazione di ml ") ||
+                document->blockCount() > 10)
+                violation(QString("Calcola without appending left %1 lines, from \"%2\"")
+                              .arg(document->blockCount())
+                              .arg(document->firstBlock().text()));
         }
         comparePage(m_shadow.lines().size() <= 200 || m_reports % 64 == 0);
         takeInputs();
