@@ -95,70 +95,33 @@ QString text(const char* utf8) {
 
 // Pasted into the fields: numbers at and beyond every limit, other scripts' digits, signs that
 // are not ASCII, control characters, very long texts.
+// clang-format off
 const std::vector<QString> kPastes = {
-    "2147483647",
-    "2147483648",
-    "-2147483648",
-    "-2147483649",
-    "99999999999999999999",
-    "150",
-    "-5",
-    "100",
-    "16",
-    "-0",
-    "+7",
-    "007",
-    " 12",
-    "12 ",
-    "1 2",
-    "3.5",
-    "3,5",
-    "1e3",
-    "0x1F",
-    "abc",
-    "",
-    " ",
-    "\t9",
-    "9\n",
-    "1\r\n2",
-    text("\x01"
-         "5"),
-    text("5\x7f"),
-    text("\xd9\xa1\xd9\xa2"),
-    text("\xef\xbc\x91\xef\xbc\x92"),
-    text("\xe2\x88\x92"
-         "5"),
-    text("\xf0\x9f\x98\x80"),
-    text("\xc3\xbc"
-         "7"),
-    text("\xe2\x80\x8b"
-         "8"),
-    QString(300, '9'),
-    QString(1000, 'x'),
-    "1000",
-    "9999",
-    "0",
-    " 500",
-    "12345",
-    "0000",
-    "1 0 0 0",
-    "-",
-    "+",
+    "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999",
+    "150", "-5", "100", "16", "-0", "+7", "007", " 12", "12 ", "1 2", "3.5", "3,5", "1e3", "0x1F",
+    "abc", "", " ", "\t9", "9\n", "1\r\n2", text("\x01" "5"), text("5\x7f"),
+    text("\xd9\xa1\xd9\xa2"),         // Arabic-Indic 1 2
+    text("\xef\xbc\x91\xef\xbc\x92"), // full-width 1 2
+    text("\xe2\x88\x92" "5"),          // minus sign 5
+    text("\xf0\x9f\x98\x80"), text("\xc3\xbc" "7"),
+    text("\xe2\x80\x8b" "8"),          // zero-width space 8
+    QString(300, '9'), QString(1000, 'x'),
+    "1000", "9999", "0", " 500", "12345", "0000", "1 0 0 0", "-", "+",
 };
 
 // Typed key by key: only digits and signs reach a percentage field, digits and blanks the quantity.
 const std::vector<QByteArray> kTyped = {
-    "0",  "5",          "10",         "15",  "16",  "20",   "99",  "100", "150", "-1",
-    "-5", "2147483647", "2147483648", "12a", "--5", "1000", "250", " 7",  "9 9",
+    "0", "5", "10", "15", "16", "20", "99", "100", "150", "-1", "-5", "2147483647", "2147483648",
+    "12a", "--5", "1000", "250", " 7", "9 9",
 };
 
-const std::vector<int> kMaxima = {
-    std::numeric_limits<int>::min(), -100, -1, 0, 1, 5, 10, 15, 20, 25, 50, 99, 100, 150,
-    std::numeric_limits<int>::max()};
+const std::vector<int> kMaxima = {std::numeric_limits<int>::min(), -100, -1, 0, 1, 5, 10, 15,
+                                  20, 25, 50, 99, 100, 150, std::numeric_limits<int>::max()};
 
-const std::vector<QString> kOptionTexts = {"0",          "5",   "12",  "20",         "-1",
-                                           "-50",        "99",  "150", "2147483647", "-2147483648",
-                                           "2147483648", "abc", "",    "1 2",        "+30"};
+const std::vector<QString> kOptionTexts = {
+    "0", "5", "12", "20", "-1", "-50", "99", "150", "2147483647", "-2147483648", "2147483648",
+    "abc", "", "1 2", "+30",
+};
 
 struct Key {
     Qt::Key key;
@@ -167,49 +130,31 @@ struct Key {
 };
 
 const std::vector<Key> kKeys = {
-    {Qt::Key_0, {}, "0"},
-    {Qt::Key_1, {}, "1"},
-    {Qt::Key_2, {}, "2"},
-    {Qt::Key_5, {}, "5"},
-    {Qt::Key_7, {}, "7"},
-    {Qt::Key_9, {}, "9"},
-    {Qt::Key_Minus, {}, "-"},
-    {Qt::Key_Plus, {}, "+"},
-    {Qt::Key_Space, {}, "Space"},
-    {Qt::Key_A, {}, "a"},
-    {Qt::Key_X, {}, "x"},
-    {Qt::Key_C, {}, "c"},
-    {Qt::Key_S, {}, "s"},
-    {Qt::Key_E, {}, "e"},
-    {Qt::Key_Backspace, {}, "Backspace"},
-    {Qt::Key_Delete, {}, "Delete"},
-    {Qt::Key_Left, {}, "Left"},
-    {Qt::Key_Right, {}, "Right"},
-    {Qt::Key_Home, {}, "Home"},
-    {Qt::Key_End, {}, "End"},
-    {Qt::Key_Up, {}, "Up"},
-    {Qt::Key_Down, {}, "Down"},
-    {Qt::Key_Tab, {}, "Tab"},
-    {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Return, {}, "Enter"},
-    {Qt::Key_Escape, {}, "Esc"},
-    {Qt::Key_F, Qt::AltModifier, "Alt+F"},
-    {Qt::Key_O, Qt::AltModifier, "Alt+O"},
+    {Qt::Key_0, {}, "0"}, {Qt::Key_1, {}, "1"}, {Qt::Key_2, {}, "2"}, {Qt::Key_5, {}, "5"},
+    {Qt::Key_7, {}, "7"}, {Qt::Key_9, {}, "9"}, {Qt::Key_Minus, {}, "-"}, {Qt::Key_Plus, {}, "+"},
+    {Qt::Key_Space, {}, "Space"}, {Qt::Key_A, {}, "a"}, {Qt::Key_X, {}, "x"}, {Qt::Key_C, {}, "c"},
+    {Qt::Key_S, {}, "s"}, {Qt::Key_E, {}, "e"},
+    {Qt::Key_Backspace, {}, "Backspace"}, {Qt::Key_Delete, {}, "Delete"},
+    {Qt::Key_Left, {}, "Left"}, {Qt::Key_Right, {}, "Right"},
+    {Qt::Key_Home, {}, "Home"}, {Qt::Key_End, {}, "End"},
+    {Qt::Key_Up, {}, "Up"}, {Qt::Key_Down, {}, "Down"},
+    {Qt::Key_Tab, {}, "Tab"}, {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Return, {}, "Enter"}, {Qt::Key_Escape, {}, "Esc"},
+    {Qt::Key_F, Qt::AltModifier, "Alt+F"}, {Qt::Key_O, Qt::AltModifier, "Alt+O"},
     {Qt::Key_H, Qt::AltModifier, "Alt+H"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}, {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"}, {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
 };
 
-// In an open menu: moving, choosing, leaving; "e" (Esci) is the one key here that closes.
+// In an open menu: moving, choosing, leaving. "e" (Esci) is left to the general keys, so that
+// closing the window stays an occasional step.
 const std::vector<Key> kMenuKeys = {
-    {Qt::Key_Down, {}, "Down"},   {Qt::Key_Up, {}, "Up"},        {Qt::Key_Left, {}, "Left"},
+    {Qt::Key_Down, {}, "Down"}, {Qt::Key_Up, {}, "Up"}, {Qt::Key_Left, {}, "Left"},
     {Qt::Key_Right, {}, "Right"}, {Qt::Key_Return, {}, "Enter"}, {Qt::Key_Escape, {}, "Esc"},
-    {Qt::Key_C, {}, "c"},         {Qt::Key_S, {}, "s"},          {Qt::Key_A, {}, "a"},
-    {Qt::Key_X, {}, "x"},
+    {Qt::Key_C, {}, "c"}, {Qt::Key_S, {}, "s"}, {Qt::Key_A, {}, "a"}, {Qt::Key_X, {}, "x"},
 };
+// clang-format on
 
 struct FieldSpec {
     const char* name;
@@ -306,7 +251,8 @@ public:
             Rng rng = streamOf(m_seed, quint64(m_step), 0);
             m_answers = 0;
             m_noPrinterOffered = m_printFailureOffered = false;
-            m_boxTexts.clear();
+            // A box repeated for an action that is long gone can no longer happen.
+            m_boxTexts.erase(m_boxTexts.begin(), m_boxTexts.lower_bound(m_action - 1000));
             reactivate();
             doStep(rng);
             QCoreApplication::processEvents();
@@ -350,7 +296,7 @@ protected:
         switch (event->type()) {
         case QEvent::Close:
             // The save runs in the close event, while the window still has its frame.
-            if (m_timer && watched == &window())
+            if (m_window && watched == m_window)
                 takeClosingState();
             break;
         case QEvent::FocusOut:
@@ -823,8 +769,8 @@ private:
         std::vector<QWidget*> targets = {m_fixture.quantityEdit(), page(),
                                          button("calculateButton"), button("clearButton")};
         for (std::size_t i = 0; i < kFields.size(); ++i)
-            targets.insert(targets.end(), {field(i)->lineEdit(), field(i)->upButton(),
-                                           field(i)->downButton(), field(i)->upButton()});
+            targets.insert(targets.end(),
+                           {field(i)->lineEdit(), field(i)->upButton(), field(i)->downButton()});
         QWidget* target = rng.pick(targets);
         const QPoint at(1 + rng.below(std::max(1, target->width() - 2)),
                         1 + rng.below(std::max(1, target->height() - 2)));
@@ -1286,7 +1232,7 @@ private:
     int m_action = 0;
     Inputs m_inputs;
     std::vector<Box> m_boxes;
-    std::map<int, QStringList> m_boxTexts; // by the action they answer, this step
+    std::map<int, QStringList> m_boxTexts; // by the action they answer
     bool m_noPrinterOffered = false;
     bool m_printFailureOffered = false;
 
