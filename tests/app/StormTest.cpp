@@ -22,6 +22,7 @@
 #include "PercentLimits.h"
 #include "TextPage.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -381,7 +382,7 @@ private:
         m_totalStarts += m_cyclePending;
         for (std::size_t i = 1; i < kFields.size(); ++i)
             m_connections << connect(field(i), &velimora::SpinEdit::changed, this,
-                                     [this] { percentChanged(); });
+                                     [this](velimora::SpinEdit* f) { percentChanged(f); });
         m_connections << connect(action("calculateAction"), &QAction::triggered, this,
                                  [this] { checkCalculation(); });
         m_connections << connect(button("clearButton"), &QToolButton::clicked, this, [this] {
@@ -403,11 +404,14 @@ private:
     }
 
     // The handler after the window's own: the refresh timer is on whenever a cycle is open.
-    void percentChanged() {
+    void percentChanged(velimora::SpinEdit* changed) {
         if (!m_cyclePending) {
             m_cyclePending = true;
             m_cycleAction = m_action;
             ++m_totalStarts;
+            log(QString("  refresh cycle from %1 \"%2\" (action %3)")
+                    .arg(changed->objectName(), changed->text())
+                    .arg(m_action));
         }
         if (!m_timer->isActive())
             violation("a percentage change left the refresh timer off");
@@ -478,11 +482,17 @@ private:
             violation("two error boxes from one refresh: \"" + shown + "\"");
         QStringList& texts = m_boxTexts[owner];
         if (texts.contains(shown))
-            violation("the error box twice for one action: \"" + shown + "\"");
+            violation(QString("the error box twice for action %1: \"%2\"; the fields hold %3, "
+                              "the focus is on %4")
+                          .arg(owner)
+                          .arg(shown, fieldTexts(), nameOf(QApplication::focusWidget())));
         texts << shown;
         if (const QString why = unexpectedBox(shown, fromRefresh); !why.isEmpty())
             violation(why);
         m_boxes.push_back({shown, owner, fromRefresh});
+        log(QString("  error box \"%1\" from %2 (action %3)")
+                .arg(shown, fromRefresh ? "the refresh" : "the command")
+                .arg(owner));
     }
 
     // Empty when the program defines this message for where it was shown.
@@ -608,11 +618,18 @@ private:
         m_expectedOptions = written;
     }
 
+    QString fieldTexts() {
+        QStringList texts;
+        for (std::size_t i = 0; i < kFields.size(); ++i)
+            texts << "\"" + field(i)->text() + "\"";
+        return texts.join(" / ");
+    }
+
     // --- Steps -------------------------------------------------------------------------------
 
     void log(const QString& what) {
         m_log.push_back(QString("step %1: %2").arg(m_step).arg(what));
-        if (m_log.size() > 16)
+        if (m_log.size() > 24)
             m_log.pop_front();
     }
 
@@ -1079,6 +1096,10 @@ private:
                 violation(QString("%1 holds \"%2\" without the focus (the focus is on %3)")
                               .arg(kFields[i].name, f->text(), nameOf(focus)));
         }
+        // No press outlives its step: a spin arrow left down would go on stepping by itself.
+        for (const QAbstractButton* held : window().findChildren<QAbstractButton*>())
+            if (held->isDown())
+                violation(nameOf(held) + " is still held down");
         const QString quantity = m_fixture.quantityEdit()->text();
         static const QRegularExpression fourPositions("^[0-9 ]{4}$");
         if (!fourPositions.match(quantity).hasMatch())
