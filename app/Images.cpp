@@ -1,11 +1,6 @@
 #include "Images.h"
 
-#include <QPixmap>
-
-// Resources compiled into a static library need an explicit start.
-static void initResources() {
-    Q_INIT_RESOURCE(velimora);
-}
+#include "Pictures.h"
 
 namespace images {
 
@@ -19,32 +14,25 @@ QString listPath(const char* list, int index) {
 
 } // namespace
 
-void ensureLoaded() {
-    static const bool loaded = (initResources(), true);
-    (void)loaded;
-}
-
 QIcon menuIcon(int index) {
-    ensureLoaded();
     QIcon icon;
-    icon.addFile(listPath("normal", index), {}, QIcon::Normal);
+    velimora::pictures::addTo(icon, listPath("normal", index), QIcon::Normal);
     // A highlighted menu item asks for the active picture: it is the normal one.
-    icon.addFile(listPath("normal", index), {}, QIcon::Active);
-    icon.addFile(listPath("normal", index + 1), {}, QIcon::Disabled);
+    velimora::pictures::addTo(icon, listPath("normal", index), QIcon::Active);
+    velimora::pictures::addTo(icon, listPath("normal", index + 1), QIcon::Disabled);
     return icon;
 }
 
 QIcon toolIcon(int index) {
     QIcon icon = menuIcon(index);
-    icon.addFile(listPath("hot", index), {}, QIcon::Active);
+    velimora::pictures::addTo(icon, listPath("hot", index), QIcon::Active);
     return icon;
 }
 
 QIcon appIcon() {
-    ensureLoaded();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/images/flask16.png"));
-    icon.addFile(QStringLiteral(":/images/flask.png"));
+    velimora::pictures::addTo(icon, QStringLiteral(":/images/flask16.png"), QIcon::Normal);
+    velimora::pictures::addTo(icon, QStringLiteral(":/images/flask.png"), QIcon::Normal);
     return icon;
 }
 

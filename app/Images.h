@@ -12,9 +12,6 @@ constexpr int kAbout = 6;
 constexpr int kQuit = 8;
 constexpr int kOptions = 10;
 
-// Makes the compiled-in pictures available; the functions below call it.
-void ensureLoaded();
-
 // The picture at an even index and its greyed copy when disabled: the menu shows only these.
 QIcon menuIcon(int index);
 // The same with the hot copy under the mouse, for the tool bar.

@@ -92,6 +92,7 @@ private:
     void loadSettings();
     void saveSettings();
     void placeOuterRect(const QRect& outer);
+    void fitPendingOuterRect();
 
     // What the calculation reads of the fields.
     std::string quantityText() const override;

@@ -9,6 +9,7 @@
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "PageView.h"
+#include "Pictures.h"
 #include "Shape.h"
 #include "SpinEdit.h"
 #include "StatusBar.h"
@@ -112,7 +113,7 @@ velimora::Shape* makeBand(QWidget* parent, const char* name, const QColor& fill,
 void MainWindow::createToolBar() {
     m_coolBar = new velimora::CoolBar(this);
     m_coolBar->setObjectName("coolBar");
-    m_coolBar->setPicture(QPixmap(":/images/coolbar.png"));
+    m_coolBar->setPicture(velimora::pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
 
     m_toolBar = new QWidget;
     m_toolBar->setObjectName("toolBar");
@@ -247,11 +248,7 @@ void MainWindow::createResultsPanel() {
     m_creditLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont credit = velimora::pixelFont("Verdana", 11);
     credit.setItalic(true);
-    credit.setUnderline(true);
-    m_creditLink->setFont(credit);
-    QPalette palette = m_creditLink->palette();
-    palette.setColor(QPalette::WindowText, kBlue);
-    m_creditLink->setPalette(palette);
+    m_creditLink->showAsLink(credit);
 
     layout->addWidget(resultsTitle);
     layout->addWidget(m_resultsPage, 1);

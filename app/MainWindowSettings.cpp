@@ -1,6 +1,7 @@
 // The settings file: read when the window is first shown, written whenever it closes.
 #include "MainWindow.h"
 
+#include "EventGuard.h"
 #include "IniFile.h"
 #include "IniValues.h"
 #include "MaskEdit.h"
@@ -95,14 +96,16 @@ void MainWindow::placeOuterRect(const QRect& outer) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        m_pendingOuterRect.isValid() && windowHandle()->isExposed()) {
-        // Placed by the window itself: the widget's own record of the frame may still be stale.
-        const QMargins frame = windowHandle()->frameMargins();
-        resize(m_pendingOuterRect.size().shrunkBy(frame));
-        windowHandle()->setPosition(m_pendingOuterRect.topLeft() +
-                                    QPoint(frame.left(), frame.top()));
-        m_pendingOuterRect = QRect();
-        windowHandle()->removeEventFilter(this);
-    }
+        m_pendingOuterRect.isValid() && windowHandle()->isExposed())
+        velimora::guarded([this] { fitPendingOuterRect(); });
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::fitPendingOuterRect() {
+    // Placed by the window itself: the widget's own record of the frame may still be stale.
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(m_pendingOuterRect.size().shrunkBy(frame));
+    windowHandle()->setPosition(m_pendingOuterRect.topLeft() + QPoint(frame.left(), frame.top()));
+    m_pendingOuterRect = QRect();
+    windowHandle()->removeEventFilter(this);
 }

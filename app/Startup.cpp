@@ -2,7 +2,6 @@
 
 #include "BuildInfo.h"
 #include "Fonts.h"
-#include "Images.h"
 #include "SettingsPaths.h"
 #include "ToolTipTiming.h"
 
@@ -17,7 +16,6 @@ void setUpApplication(QApplication& app) {
     QGuiApplication::setDesktopFileName("example.velimora.Velimora");
     velimora::installFontSubstitutes();
     velimora::installToolTipTiming(app);
-    images::ensureLoaded();
 }
 
 QString settingsFilePath() {

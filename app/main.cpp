@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "Printing.h"
 #include "Startup.h"
+#include "StartupProbe.h"
 
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
         velimora::HintLine hintLine;
         velimora::ApplicationPrinter printer;
         MainWindow window(hintLine, printer, settingsFilePath());
+        velimora::installStartupProbe(window);
         window.show();
         return app.exec();
     });

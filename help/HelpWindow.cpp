@@ -7,22 +7,17 @@
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "MailLink.h"
+#include "Pictures.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 
 #include <algorithm>
-
-// Resources compiled into a static library need an explicit start.
-static void initResources() {
-    Q_INIT_RESOURCE(velimora);
-}
 
 namespace velimora {
 
@@ -33,34 +28,10 @@ const QColor kTextGround(255, 255, 128);
 
 const QString kLinkHint = QStringLiteral("Scrivi all'autore di Velimora");
 
-// A compiled-in picture, with its copy for high-density screens.
-QIcon picture(const char* path) {
-    static const bool loaded = (initResources(), true);
-    (void)loaded;
-    return QIcon(QString::fromLatin1(path));
-}
-
-// The header picture at a pixel ratio, shared by every help window through the pixmap cache: a
-// fresh icon each time would leave a copy of its own there, never used again, on every opening.
-QPixmap headerPicture(qreal devicePixelRatio) {
-    const QString key = QStringLiteral("velimora-help-picture@%1").arg(devicePixelRatio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = picture(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatio);
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
-}
-
 LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& address, QPoint at) {
     auto* link = new LinkLabel(address, parent);
     link->setObjectName(name);
-    QFont font = pixelFont("Verdana", 11);
-    font.setUnderline(true);
-    link->setFont(font);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, kBlue);
-    link->setPalette(palette);
+    link->showAsLink(pixelFont("Verdana", 11));
     link->setToolTip(kLinkHint);
     // Only the address itself is the link.
     link->move(at);
@@ -157,7 +128,8 @@ void HelpWindow::createHeader() {
     m_picture->setObjectName("picture");
     m_picture->unsetCursor(); // a picture, not a link, to look at
     // Black line work on nothing: the ground shows through, as white would.
-    m_picture->setPixmap(headerPicture(devicePixelRatioF()));
+    m_picture->setPixmap(
+        pictures::icon(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatioF()));
     m_picture->setGeometry(15, 15, 64, 32);
 
     m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")
@@ -194,7 +166,7 @@ void HelpWindow::createButtonPanel() {
     m_buttonPanel->setObjectName("buttonPanel");
     m_buttonPanel->setGeometry(0, 259, 432, 39);
 
-    m_okButton = new QPushButton(picture(":/images/check.png"), "OK", m_buttonPanel);
+    m_okButton = new QPushButton(pictures::icon(":/images/check.png"), "OK", m_buttonPanel);
     m_okButton->setObjectName("okButton");
     m_okButton->setGeometry(172, 8, 89, 25);
     m_okButton->setDefault(true);

@@ -10,9 +10,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // The last resort only: every handler of ours catches its own errors. One caught here has
+    // already unwound through Qt's frames, whose cleanups Debian's Qt libraries do not carry.
+    return guarded([&] { return QApplication::notify(receiver, event); }, false);
 }
 
 } // namespace velimora

@@ -1,5 +1,7 @@
 #include "Bevel.h"
 
+#include "EventGuard.h"
+
 #include <QPainter>
 
 namespace velimora {
@@ -9,15 +11,17 @@ Bevel::Bevel(QWidget* parent) : QWidget(parent) {
 }
 
 void Bevel::paintEvent(QPaintEvent*) {
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
+    guarded([&] {
+        const int right = width() - 1;
+        const int bottom = height() - 1;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, right, 0);
+        painter.drawLine(0, 0, 0, bottom);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, bottom, right, bottom);
+        painter.drawLine(right, 0, right, bottom);
+    });
 }
 
 } // namespace velimora

@@ -1,5 +1,7 @@
 #include "CoolBar.h"
 
+#include "EventGuard.h"
+
 #include <QPainter>
 
 namespace velimora {
@@ -23,15 +25,17 @@ void CoolBar::setBandChild(QWidget* child, int left, int width, int minHeight) {
 }
 
 void CoolBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (m_picture.isNull())
-        painter.fillRect(rect(), palette().window());
-    else
-        painter.drawTiledPixmap(rect(), m_picture);
+    guarded([&] {
+        QPainter painter(this);
+        if (m_picture.isNull())
+            painter.fillRect(rect(), palette().window());
+        else
+            painter.drawTiledPixmap(rect(), m_picture);
+    });
 }
 
 void CoolBar::resizeEvent(QResizeEvent*) {
-    placeChild();
+    guarded([&] { placeChild(); });
 }
 
 void CoolBar::placeChild() {

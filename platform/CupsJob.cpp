@@ -8,10 +8,63 @@
 #include <QStringList>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace velimora {
 
 namespace {
+
+// libcups is opened on the first print, not linked: linked, it and the security libraries it
+// needs would load and initialise on every start, for a command most runs never use. By then
+// Qt's own CUPS support has mostly loaded it already.
+constexpr const char* kCupsLibrary = "libcups.so.2";
+
+struct CupsApi {
+    decltype(&::cupsAddOption) addOption;
+    decltype(&::cupsFreeOptions) freeOptions;
+    decltype(&::cupsPrintFile2) printFile2;
+    decltype(&::cupsLastError) lastError;
+    decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::ippErrorString) errorString;
+    decltype(&::cupsServer) server;
+    decltype(&::ippPort) port;
+    decltype(&::cupsEncryption) encryption;
+    decltype(&::httpConnect2) connect2;
+    decltype(&::httpClose) close;
+};
+
+// The library's functions, or a PrinterError saying why they cannot be had.
+const CupsApi& cups() {
+    static const CupsApi api = [] {
+        void* library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            throw PrinterError(std::string("Printing failed: the print system's library could "
+                                           "not be loaded: ") +
+                               dlerror());
+        auto symbol = [library](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            if (!function)
+                throw PrinterError(std::string("Printing failed: the print system's library has "
+                                               "no ") +
+                                   name);
+        };
+        CupsApi loaded{};
+        symbol(loaded.addOption, "cupsAddOption");
+        symbol(loaded.freeOptions, "cupsFreeOptions");
+        symbol(loaded.printFile2, "cupsPrintFile2");
+        symbol(loaded.lastError, "cupsLastError");
+        symbol(loaded.lastErrorString, "cupsLastErrorString");
+        symbol(loaded.errorString, "ippErrorString");
+        symbol(loaded.server, "cupsServer");
+        symbol(loaded.port, "ippPort");
+        symbol(loaded.encryption, "cupsEncryption");
+        symbol(loaded.connect2, "httpConnect2");
+        symbol(loaded.close, "httpClose");
+        return loaded;
+    }();
+    return api;
+}
 
 // Where Qt's CUPS print engine keeps the options its print dialog collects as name/value pairs
 // (job options, pages per sheet, the printer's own options from "Properties"). Qt has no public
@@ -21,13 +74,13 @@ constexpr auto kQtCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 class JobOptions {
 public:
     JobOptions() = default;
-    ~JobOptions() { cupsFreeOptions(m_count, m_options); }
+    ~JobOptions() { cups().freeOptions(m_count, m_options); }
     JobOptions(const JobOptions&) = delete;
     JobOptions& operator=(const JobOptions&) = delete;
 
     // A later value for the same name replaces the earlier one.
     void add(const QByteArray& name, const QByteArray& value) {
-        m_count = cupsAddOption(name.constData(), value.constData(), m_count, &m_options);
+        m_count = cups().addOption(name.constData(), value.constData(), m_count, &m_options);
     }
     int count() const { return m_count; }
     cups_option_t* list() const { return m_options; }
@@ -73,19 +126,19 @@ void addDialogChoices(const QPrinter& printer, JobOptions& options) {
 }
 
 QString lastCupsError() {
-    const char* reason = cupsLastErrorString();
+    const char* reason = cups().lastErrorString();
     if (reason && *reason)
         return QString::fromLocal8Bit(reason);
-    return QString::fromLocal8Bit(ippErrorString(cupsLastError()));
+    return QString::fromLocal8Bit(cups().errorString(cups().lastError()));
 }
 
 // CUPS gives only a system error when its scheduler is down; that alone would say nothing useful.
 bool schedulerReachable() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                5000, nullptr);
+    http_t* http = cups().connect2(cups().server(), cups().port(), nullptr, AF_UNSPEC,
+                                   cups().encryption(), 1, 5000, nullptr);
     if (!http)
         return false;
-    httpClose(http);
+    cups().close(http);
     return true;
 }
 
@@ -97,9 +150,10 @@ int submitCupsJob(const QPrinter& printer, const QString& pdfFile) {
     if (queue.isEmpty())
         throw PrinterError("Printing failed: no printer was chosen");
 
+    cups(); // the library first: without it nothing below can work
     JobOptions options;
     addDialogChoices(printer, options);
-    const int job = cupsPrintFile2(
+    const int job = cups().printFile2(
         CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), pdfFile.toLocal8Bit().constData(),
         printer.docName().toLocal8Bit().constData(), options.count(), options.list());
     if (job == 0) {

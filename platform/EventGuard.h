@@ -10,7 +10,9 @@
 namespace velimora {
 
 // Runs one event handler. An error that ends it is shown in the error box and
-// goes no further, so no exception ever unwinds through Qt's frames.
+// goes no further, so no exception ever unwinds through Qt's frames. Every
+// function of ours that Qt calls for an event runs its body this way: each
+// event override and event filter, and each slot connected to a signal.
 template <class F> void guarded(F&& handler) noexcept {
     std::exception_ptr error;
     try {
@@ -21,6 +23,15 @@ template <class F> void guarded(F&& handler) noexcept {
     // Shown outside the catch block: the box runs a nested event loop.
     if (error)
         showErrorBoxFor(error);
+}
+
+// As above, for a handler that answers Qt, such as an event filter: its answer,
+// or `failed` once the error is shown.
+//   return guarded([&] { return filterKey(event); }, false);
+template <class F, class T> T guarded(F&& handler, T failed) noexcept {
+    T answer = failed;
+    guarded([&] { answer = std::forward<F>(handler)(); });
+    return answer;
 }
 
 // A guarded slot for connect(), forwarding the signal's arguments to the handler:

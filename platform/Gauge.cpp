@@ -1,5 +1,7 @@
 #include "Gauge.h"
 
+#include "EventGuard.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -33,10 +35,12 @@ void Gauge::setBackColor(const QColor& color) {
 }
 
 void Gauge::paintEvent(QPaintEvent*) {
-    const int filled = width() * (m_progress - kMinValue) / (kMaxValue - kMinValue);
-    QPainter painter(this);
-    painter.fillRect(0, 0, filled, height(), m_barColor);
-    painter.fillRect(filled, 0, width() - filled, height(), m_backColor);
+    guarded([&] {
+        const int filled = width() * (m_progress - kMinValue) / (kMaxValue - kMinValue);
+        QPainter painter(this);
+        painter.fillRect(0, 0, filled, height(), m_barColor);
+        painter.fillRect(filled, 0, width() - filled, height(), m_backColor);
+    });
 }
 
 } // namespace velimora

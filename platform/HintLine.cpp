@@ -1,5 +1,7 @@
 #include "HintLine.h"
 
+#include "EventGuard.h"
+
 #include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
@@ -84,19 +86,20 @@ void HintLine::setHint(const QString& hint) {
 }
 
 void HintLine::watchMenuBar(QMenuBar* menuBar) {
-    connect(menuBar, &QMenuBar::hovered, this, &HintLine::showActionHint);
+    connect(menuBar, &QMenuBar::hovered, this, guard(this, &HintLine::showActionHint));
     for (QAction* title : menuBar->actions())
         if (QMenu* menu = title->menu())
             watchMenu(menu, true);
 }
 
 void HintLine::watchMenu(QMenu* menu, bool closesMenuChain) {
-    connect(menu, &QMenu::hovered, this, &HintLine::showActionHint);
+    connect(menu, &QMenu::hovered, this, guard(this, &HintLine::showActionHint));
     // Only a menu opened from the bar empties the hint: a submenu closing
     // leaves its parent menu open, and the bar hides the old menu before it
     // highlights the next title, so that title's hint comes after.
     if (closesMenuChain)
-        connect(menu, &QMenu::aboutToHide, this, [this] { setHint(QString()); });
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { guarded([this] { setHint(QString()); }); });
     for (QAction* item : menu->actions())
         if (QMenu* submenu = item->menu())
             watchMenu(submenu, false);
@@ -107,9 +110,13 @@ void HintLine::showActionHint(QAction* action) {
 }
 
 bool HintLine::eventFilter(QObject* watched, QEvent* event) {
-    if (!watched->isWidgetType())
-        return false;
-    const auto* widget = static_cast<const QWidget*>(watched);
+    // Only watched: every event goes on to its receiver.
+    if (watched->isWidgetType())
+        guarded([&] { watchPointer(static_cast<const QWidget*>(watched), event); });
+    return false;
+}
+
+void HintLine::watchPointer(const QWidget* widget, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
         // Enter goes to each widget entered, outermost first: the last one is under the pointer.
@@ -137,7 +144,6 @@ bool HintLine::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return false;
 }
 
 void HintLine::followMouse(const QWidget* eventWidget, const QWidget* underPointer,
@@ -149,7 +155,8 @@ void HintLine::followMouse(const QWidget* eventWidget, const QWidget* underPoint
     m_pointedAt = globalPos;
     if (!m_pointedPending) {
         m_pointedPending = true;
-        QMetaObject::invokeMethod(this, &HintLine::showPointedHint, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, guard(this, &HintLine::showPointedHint),
+                                  Qt::QueuedConnection);
     }
 }
 

@@ -49,6 +49,7 @@ protected:
 private:
     void watchMenu(QMenu* menu, bool closesMenuChain);
     void showActionHint(QAction* action);
+    void watchPointer(const QWidget* widget, QEvent* event);
     void followMouse(const QWidget* eventWidget, const QWidget* underPointer,
                      const QPoint& globalPos);
     void showPointedHint();

@@ -15,6 +15,9 @@ public:
     explicit LinkLabel(QWidget* parent = nullptr);
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
+    // Looks like a link: the font underlined, the text blue.
+    void showAsLink(QFont font);
+
 signals:
     void activated();
 

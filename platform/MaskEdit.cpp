@@ -1,5 +1,7 @@
 #include "MaskEdit.h"
 
+#include "EventGuard.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -36,7 +38,7 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), m_lastText(kPositions, 
     setValidator(new FourPositionValidator(this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setText(m_lastText);
-    connect(this, &QLineEdit::textChanged, this, &MaskEdit::onTextChanged);
+    connect(this, &QLineEdit::textChanged, this, guard(this, &MaskEdit::onTextChanged));
 }
 
 void MaskEdit::setMaskedText(const QString& value) {
@@ -51,49 +53,54 @@ void MaskEdit::setMaskedText(const QString& value) {
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Paste) {
-        QString characters = QApplication::clipboard()->text();
-        characters.removeIf([](QChar c) { return !isPositionCharacter(c); });
-        if (!characters.isEmpty())
-            overwriteSelection(characters);
-        return;
-    }
-    if (event == QKeySequence::Cut) {
-        copy();
-        overwriteSelection({});
-        return;
-    }
-    const bool plain = event->modifiers() == Qt::NoModifier;
-    if (event->key() == Qt::Key_Backspace && plain) {
-        if (!hasSelectedText() && cursorPosition() > 0)
-            setSelection(cursorPosition() - 1, 1);
-        overwriteSelection({});
-        return;
-    }
-    if (event->key() == Qt::Key_Delete && plain) {
-        if (!hasSelectedText() && cursorPosition() < kPositions)
-            setSelection(cursorPosition(), 1);
-        overwriteSelection({});
-        return;
-    }
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed.front().unicode() >= 0x20 && typed.front().unicode() != 0x7f) {
-        if (isPositionCharacter(typed.front()))
-            overwriteSelection(typed);
-        return;
-    }
-    // Navigation, selection, copy, undo; anything else that edits is refused by the validator.
-    QLineEdit::keyPressEvent(event);
+    guarded([&] {
+        if (event == QKeySequence::Paste) {
+            QString characters = QApplication::clipboard()->text();
+            characters.removeIf([](QChar c) { return !isPositionCharacter(c); });
+            if (!characters.isEmpty())
+                overwriteSelection(characters);
+            return;
+        }
+        if (event == QKeySequence::Cut) {
+            copy();
+            overwriteSelection({});
+            return;
+        }
+        const bool plain = event->modifiers() == Qt::NoModifier;
+        if (event->key() == Qt::Key_Backspace && plain) {
+            if (!hasSelectedText() && cursorPosition() > 0)
+                setSelection(cursorPosition() - 1, 1);
+            overwriteSelection({});
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && plain) {
+            if (!hasSelectedText() && cursorPosition() < kPositions)
+                setSelection(cursorPosition(), 1);
+            overwriteSelection({});
+            return;
+        }
+        const QString typed = event->text();
+        if (typed.size() == 1 && typed.front().unicode() >= 0x20 &&
+            typed.front().unicode() != 0x7f) {
+            if (isPositionCharacter(typed.front()))
+                overwriteSelection(typed);
+            return;
+        }
+        // Navigation, selection, copy, undo; anything else that edits is refused by the validator.
+        QLineEdit::keyPressEvent(event);
+    });
 }
 
 void MaskEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    // Entering the field from the keyboard or with the window selects the four positions, so
-    // typing starts at the first one instead of after the trailing blanks.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
-        reason != Qt::MenuBarFocusReason)
-        selectAll();
+    guarded([&] {
+        QLineEdit::focusInEvent(event);
+        // Entering the field from the keyboard or with the window selects the four positions, so
+        // typing starts at the first one instead of after the trailing blanks.
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
+            selectAll();
+    });
 }
 
 void MaskEdit::onTextChanged(const QString& text) {

@@ -1,5 +1,7 @@
 #include "ModalPresses.h"
 
+#include "EventGuard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -16,7 +18,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowBlocked && watched->isWidgetType())
-            releasePresses(static_cast<QWidget*>(watched));
+            guarded([&] { releasePresses(static_cast<QWidget*>(watched)); });
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include "Conversions.h"
+#include "EventGuard.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -57,11 +58,11 @@ SpinEdit::SpinEdit(QWidget* parent)
     setFocusProxy(m_edit);
     setFocusPolicy(m_edit->focusPolicy());
 
-    connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::onTextChanged);
-    connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
-    connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
-    connect(m_up, &QToolButton::pressed, this, &SpinEdit::focusEditor);
-    connect(m_down, &QToolButton::pressed, this, &SpinEdit::focusEditor);
+    connect(m_edit, &QLineEdit::textChanged, this, guard(this, &SpinEdit::onTextChanged));
+    connect(m_up, &QToolButton::clicked, this, guard(this, &SpinEdit::stepUp));
+    connect(m_down, &QToolButton::clicked, this, guard(this, &SpinEdit::stepDown));
+    connect(m_up, &QToolButton::pressed, this, guard(this, &SpinEdit::focusEditor));
+    connect(m_down, &QToolButton::pressed, this, guard(this, &SpinEdit::focusEditor));
 }
 
 int SpinEdit::value() {
@@ -95,9 +96,12 @@ QSize SpinEdit::sizeHint() const {
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_edit)
-        return QWidget::eventFilter(watched, event);
+    if (watched == m_edit && guarded([&] { return filterEditorEvent(event); }, false))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
 
+bool SpinEdit::filterEditorEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -120,28 +124,29 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
             clampOnExit();
         else
             awaitExit();
-        break;
+        return false;
     }
     case QEvent::Wheel: {
         // Wheel events over the buttons reach here too, as the buttons are the edit's children.
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta == 0)
-            break;
+            return false;
         stepBy(delta > 0 ? 1 : -1);
         return true;
     }
     case QEvent::Resize:
         placeButtons();
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_edit->setGeometry(rect());
+    guarded([&] {
+        QWidget::resizeEvent(event);
+        m_edit->setGeometry(rect());
+    });
 }
 
 void SpinEdit::stepUp() {
@@ -173,7 +178,8 @@ void SpinEdit::stepBy(int steps) {
 
 void SpinEdit::awaitExit() {
     if (!m_exitWatch)
-        m_exitWatch = connect(qApp, &QApplication::focusChanged, this, &SpinEdit::focusMoved);
+        m_exitWatch =
+            connect(qApp, &QApplication::focusChanged, this, guard(this, &SpinEdit::focusMoved));
 }
 
 // Away in a menu, a popup or another window the field is not left yet; the focus coming back

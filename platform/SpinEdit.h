@@ -55,6 +55,8 @@ private slots:
     void focusMoved(QWidget* old, QWidget* now);
 
 private:
+    // True when the event to the editor ends here.
+    bool filterEditorEvent(QEvent* event);
     void stepBy(int steps);
     bool hasBounds() const { return m_minValue != m_maxValue; }
     // Leaving the field clamps it; the focus gone to a menu, a popup or another window has not

@@ -1,5 +1,7 @@
 #include "ToolTipTiming.h"
 
+#include "EventGuard.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QProxyStyle>
@@ -33,9 +35,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->toolTipDuration() < 0)
-                widget->setToolTipDuration(ToolTipDurationMs);
+            guarded([&] {
+                auto* widget = static_cast<QWidget*>(watched);
+                if (widget->toolTipDuration() < 0)
+                    widget->setToolTipDuration(ToolTipDurationMs);
+            });
         }
         return false;
     }

@@ -12,7 +12,9 @@ packages=(
     locales
     dpkg-dev file desktop-file-utils appstream
     openbox xdotool wmctrl
+    libxcb-xtest0-dev # bench/: real key presses for the key latency
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
+    clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
 )
 
 missing=()

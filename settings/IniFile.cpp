@@ -8,12 +8,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace velimora {
@@ -27,40 +22,22 @@ struct FileContent {
     std::string bytes;
 };
 
-// The whole file, if it is a regular file no larger than the cap. Opened without blocking, so a
-// FIFO in its place cannot hang us; a device or a directory counts as unreadable.
+// The whole file, if it is a regular file no larger than the cap. Anything else in its place (a
+// directory, a device, a FIFO, which would block the open) counts as unreadable.
 FileContent readWholeFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
-
-    // The file may grow while we read it; one byte beyond the cap tells us it did.
-    constexpr auto limit = static_cast<std::size_t>(IniFile::maxFileSize) + 1;
-    std::string bytes;
-    std::size_t size = 0;
-    bool complete = false;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < qint64(limit)) {
-        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-        while (size < limit) {
-            if (size == bytes.size())
-                bytes.resize(std::min(limit, size * 2));
-            const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                complete = got == 0;
-                break;
-            }
-            size += static_cast<std::size_t>(got);
-        }
-    }
-    ::close(fd);
-    if (!complete)
+    const QFileInfo info(path);
+    if (!info.exists()) // a link to nothing yet counts as missing: the write creates its target
+        return {FileState::Missing, {}};
+    if (!info.isFile())
         return {FileState::Unreadable, {}};
-    bytes.resize(size);
-    return {FileState::Read, std::move(bytes)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileState::Unreadable, {}};
+    // The file may grow while we read it; one byte beyond the cap tells us it did.
+    const QByteArray bytes = file.read(IniFile::maxFileSize + 1);
+    if (bytes.size() > IniFile::maxFileSize || file.error() != QFileDevice::NoError)
+        return {FileState::Unreadable, {}};
+    return {FileState::Read, bytes.toStdString()};
 }
 
 char ansiSeparator(QChar separator) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace velimora {
@@ -133,9 +134,17 @@ double parseIniFloat(std::string_view text, double def, char decimalSeparator) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Too large for a double is no number; too small is zero.
+        // Too large for a double is no number; too small is zero. But the 15-digit form of the
+        // largest doubles rounds up past them ("1.79769313486232E308"): what we wrote reads back.
         const long long magnitude = scale + static_cast<long long>(digits.size()) - 1;
-        return magnitude > 0 ? def : zero;
+        if (magnitude <= 0)
+            return zero;
+        const std::string_view significant(digits.data(), digits.find_last_not_of('0') + 1);
+        if (magnitude == 308 && significant <= "179769313486232") {
+            const double largest = std::numeric_limits<double>::max();
+            return negative ? -largest : largest;
+        }
+        return def;
     }
     if (error != std::errc() || end != number.data() + number.size())
         return def;

@@ -19,7 +19,8 @@ std::int32_t parseIniInteger(std::string_view text, std::int32_t def);
 bool parseIniBool(std::string_view text, bool def);
 
 // Blanks, an optional sign, digits with at most one decimal separator, an optional exponent,
-// blanks. Empty, malformed and beyond-double texts give the default; tiny values give 0.
+// blanks. Empty, malformed and beyond-double texts give the default; tiny values give 0. The
+// 15-digit form of the largest doubles, just beyond them, reads as the largest double.
 double parseIniFloat(std::string_view text, double def, char decimalSeparator);
 
 // "1" or "0".

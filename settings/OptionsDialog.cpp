@@ -1,6 +1,8 @@
 // The options dialog's controls, at their designed places (pixels at 96 dpi).
 #include "OptionsDialog.h"
 
+#include "Pictures.h"
+
 #include "EventGuard.h"
 #include "Fonts.h"
 #include "SpinEdit.h"
@@ -18,28 +20,16 @@
 
 #include <algorithm>
 
-// Resources compiled into a static library need an explicit start.
-static void initResources() {
-    Q_INIT_RESOURCE(velimora);
-}
-
 namespace velimora {
 
 namespace {
 
-// A compiled-in picture and its copy for high-density screens, both named so that the sharp one
-// is there whatever the scale was when the icon was made.
-void addPicture(QIcon& icon, const char* name, QIcon::Mode mode = QIcon::Normal) {
-    static const bool loaded = (initResources(), true);
-    (void)loaded;
-    icon.addFile(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)), {}, mode);
-    icon.addFile(QStringLiteral(":/images/%1@2x.png").arg(QLatin1String(name)), {}, mode);
+QString picturePath(const char* name) {
+    return QStringLiteral(":/images/%1.png").arg(QLatin1String(name));
 }
 
 QIcon picture(const char* name) {
-    QIcon icon;
-    addPicture(icon, name);
-    return icon;
+    return pictures::icon(picturePath(name));
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text, int top) {
@@ -160,7 +150,7 @@ void OptionsDialog::createButtonPanel() {
     m_cancelButton = makeButton(m_buttonPanel, "cancelButton", picture("cross"), "Annulla", 153);
 
     QIcon applyTick = tick;
-    addPicture(applyTick, "check-disabled", QIcon::Disabled);
+    pictures::addTo(applyTick, picturePath("check-disabled"), QIcon::Disabled);
     m_applyButton = makeButton(m_buttonPanel, "applyButton", applyTick, "&Applica", 241);
     m_applyButton->setEnabled(false);
 }

@@ -1,5 +1,4 @@
 #include "ErrorBox.h"
-#include "Application.h"
 #include "EventGuard.h"
 #include "Exceptions.h"
 #include "ModalWatchdog.h"
@@ -36,18 +35,37 @@ public:
     }
 };
 
-// A window whose event override throws: only Application::notify stands between it and Qt.
+// A window whose event override fails, guarded as every override of ours is.
 class ThrowingWidget : public QWidget {
 public:
     int presses = 0;
-    int keys = 0;
+    QString keys;
 
 protected:
     void mousePressEvent(QMouseEvent*) override {
-        ++presses;
-        throw OutOfResources("Out of system resources");
+        guarded([this] {
+            ++presses;
+            throw OutOfResources("Out of system resources");
+        });
     }
-    void keyPressEvent(QKeyEvent*) override { ++keys; }
+    void keyPressEvent(QKeyEvent* event) override { keys += event->text(); }
+};
+
+// An event filter that swallows "b" and fails on "f": a failed filter lets the event through.
+class ThrowingFilter : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        return guarded(
+            [event] {
+                const QString key = static_cast<QKeyEvent*>(event)->text();
+                if (key == "f")
+                    throw ConvertError("'f' is not a valid integer value");
+                return key == "b";
+            },
+            false);
+    }
 };
 
 } // namespace
@@ -65,7 +83,8 @@ private slots:
     void boxesNeverNest();
 
     void guardedSlotsReportEachErrorAndKeepWorking();
-    void throwingEventOverrideIsCaughtByNotify();
+    void failingEventOverrideShowsItsErrorAndGoesOn();
+    void failingEventFilterShowsItsErrorAndLetsTheEventThrough();
     void startupErrorShowsBoxAndExitsWithZero();
 
 private:
@@ -213,7 +232,7 @@ void ErrorBoxTest::guardedSlotsReportEachErrorAndKeepWorking() {
                                    "'    ' is not a valid integer value.", "Unexpected error."}));
 }
 
-void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify() {
+void ErrorBoxTest::failingEventOverrideShowsItsErrorAndGoesOn() {
     ThrowingWidget widget;
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -224,9 +243,21 @@ void ErrorBoxTest::throwingEventOverrideIsCaughtByNotify() {
     // The application goes on: the next events are delivered as usual.
     QTest::keyClick(&widget, Qt::Key_A);
     QTest::mouseClick(&widget, Qt::LeftButton);
-    QCOMPARE(widget.keys, 1);
+    QCOMPARE(widget.keys, QString("a"));
     QCOMPARE(widget.presses, 2);
     QCOMPARE(m_shown.size(), 2);
+}
+
+void ErrorBoxTest::failingEventFilterShowsItsErrorAndLetsTheEventThrough() {
+    ThrowingWidget widget;
+    ThrowingFilter filter;
+    widget.installEventFilter(&filter);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::keyClicks(&widget, "abfa");
+    QCOMPARE(widget.keys, QString("afa"));
+    QCOMPARE(m_shown, QStringList{"'f' is not a valid integer value."});
 }
 
 void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero() {
@@ -240,7 +271,9 @@ void ErrorBoxTest::startupErrorShowsBoxAndExitsWithZero() {
 }
 
 int main(int argc, char** argv) {
-    Application app(argc, argv);
+    // A plain QApplication, without the last-resort catch in Application::notify: an error that
+    // got past a handler's own guard fails the suite instead of showing a box.
+    QApplication app(argc, argv);
     ErrorBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }

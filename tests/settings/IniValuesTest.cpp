@@ -65,6 +65,7 @@ TEST(ParseIniFloat, ReadsTheLocaleNotationOnly) {
         double period; // with "."
     };
     const double def = -99;
+    const double max = std::numeric_limits<double>::max();
     // clang-format off
     const Case cases[] = {
         {"2,5", 2.5, def}, {"2.5", def, 2.5}, {"-3", -3, -3}, {"+7", 7, 7}, {" 7 ", 7, 7},
@@ -74,9 +75,13 @@ TEST(ParseIniFloat, ReadsTheLocaleNotationOnly) {
         {"1E308", 1e308, 1e308}, {"1E-320", 1e-320, 1e-320}, {"1E-400", 0, 0},
         {"123456789012345678901234567890", 123456789012345678901234567890.0,
          123456789012345678901234567890.0},
+        // The largest doubles as written: 15 digits that round up past them.
+        {"1,79769313486232E308", max, def}, {"-1.79769313486232E308", def, -max},
+        {"179769313486232000000E288", max, max},
         // No number: the default, also beyond the range of a double (never an error).
         {"", def, def}, {"   ", def, def}, {"+", def, def}, {"-", def, def}, {"E5", def, def},
         {"1.000", def, 1.0}, {"1,000.5", def, def}, {"1E400", def, def}, {"-1E309", def, def},
+        {"1,79769313486233E308", def, def}, {"1.7976931348623200001E308", def, def},
         {"1E499", def, def}, {"1E5000", def, def}, {"0E5000", def, def}, {"1E-5000", def, def},
         {"INF", def, def}, {"NAN", def, def}, {"0x10", def, def}, {"\t5", def, def},
         {"5\t", def, def}, {"30 ;max", def, def}, {"1 000", def, def}, {"2,5,", def, def},
@@ -128,7 +133,8 @@ TEST(FormatIniValues, FlagsAndIntegersAndTheirWayBack) {
     EXPECT_EQ(formatIniBool(false), "0");
     EXPECT_EQ(formatIniInteger(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(formatIniInteger(640), "640");
-    for (const double value : {0.0, 2.5, -3.0, 1e-5, 1.5e-7, 1e15, 1e300, 123456.789})
+    const double max = std::numeric_limits<double>::max();
+    for (const double value : {0.0, 2.5, -3.0, 1e-5, 1.5e-7, 1e15, 1e300, 123456.789, max, -max})
         for (const char separator : {',', '.'})
             EXPECT_EQ(parseIniFloat(formatIniFloat(value, separator), -1, separator), value)
                 << value << " with '" << separator << "'";

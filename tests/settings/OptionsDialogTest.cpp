@@ -306,10 +306,13 @@ void OptionsDialogTest::pictures() {
                 const QColor c = grey.pixelColor(x, y);
                 QVERIFY(c.red() == c.green() && c.green() == c.blue());
             }
-        // Sharp on high-density screens: a picture of twice the pixels, not one scaled up.
-        const QPixmap doubled = ok->icon().pixmap(size, 2.0);
-        QCOMPARE(doubled.size(), size * 2);
-        QVERIFY(doubled.toImage() != tick.scaled(size * 2));
+        // Sharp on a high-density screen (the suite runs a second time at twice the scale): a
+        // picture of twice the pixels, not one scaled up.
+        if (qApp->devicePixelRatio() > 1.0) {
+            const QPixmap doubled = ok->icon().pixmap(size, 2.0);
+            QCOMPARE(doubled.size(), size * 2);
+            QVERIFY(doubled.toImage() != tick.scaled(size * 2));
+        }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
 }

@@ -1,0 +1,51 @@
+#include "Pictures.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+
+// Resources compiled into a static library need an explicit start.
+static void initResources() {
+    Q_INIT_RESOURCE(velimora);
+}
+
+namespace velimora::pictures {
+
+// Our pictures are all PNG. Read as such: left to guess, as QPixmap and QIcon::addFile do, Qt
+// would first load every image format plugin on the system to ask whether it knows the file.
+// Each file is decoded once: menu and tool bar, normal and hot share pictures.
+QPixmap pixmap(const QString& path) {
+    static const bool loaded = (initResources(), true);
+    (void)loaded;
+    static QHash<QString, QImage> decoded;
+    auto found = decoded.constFind(path);
+    if (found == decoded.cend()) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        found = decoded.insert(path, reader.read());
+    }
+    return QPixmap::fromImage(*found);
+}
+
+// As QIcon::addFile does: on a high-density screen the "@2x" copy of the picture joins it. A
+// later picture for the same mode and size replaces the earlier one, as it would win over it.
+void addTo(QIcon& icon, const QString& path, QIcon::Mode mode) {
+    icon.addPixmap(pixmap(path), mode);
+    if (qApp->devicePixelRatio() > 1.0 &&
+        qEnvironmentVariableIsEmpty("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING")) {
+        QString doubled = path;
+        doubled.insert(doubled.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        if (QFile::exists(doubled))
+            icon.addPixmap(pixmap(doubled), mode);
+    }
+}
+
+QIcon icon(const QString& path) {
+    QIcon result;
+    addTo(result, path);
+    return result;
+}
+
+} // namespace velimora::pictures

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds what the benchmarks need and runs them all, printing the figures docs/performance.md
+# quotes. Run it as root (it installs what is missing first) on a machine left otherwise idle:
+#   bash scripts/bench.sh [--runs N]
+# - start-up: Velimora against a bare Qt window of the same build, N runs each (7 by default),
+#   interleaved, on a virtual display (Xvfb, 1024 x 768) under openbox, then with no window manager;
+# - the preview: a refresh, and a key press in the castor field until the castor band is redrawn;
+# - "Calcola" into the window's page, empty, at 1,000 reports and near its capacity; and the
+#   calculation alone on a page in memory.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VELIMORA_BENCH_BUILD:-$root/build}
+runs=7
+while (($#)); do
+    case $1 in
+    --runs) runs=$2; shift ;;
+    *) echo "usage: bench.sh [--runs N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+if [ "$(id -u)" -eq 0 ]; then
+    bash "$root/scripts/setup.sh" >&2
+fi
+for tool in cmake Xvfb openbox; do
+    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (scripts/setup.sh)" >&2; exit 1; }
+done
+
+echo "== Build (RelWithDebInfo, $build)" >&2
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIMORA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target velimora bare_window startup_bench preview_bench page_bench \
+    calculate_bench >/dev/null
+
+work=$(mktemp -d)
+pids=()
+stop_display() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    pids=()
+}
+trap 'stop_display; rm -rf "$work"' EXIT
+
+# A display of our own, with the window manager named (or none): Xvfb picks a free number and
+# writes it to the pipe.
+start_display() {
+    local wm=$1 displayfd number
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    if ! read -r -t 10 -u "$displayfd" number; then
+        echo "bench: Xvfb did not start" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    exec {displayfd}<&-
+    export DISPLAY=:$number
+    if [ "$wm" = openbox ]; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        pids+=($!)
+        sleep 1
+    fi
+}
+
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$work/runtime"
+
+echo "== Machine"
+echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB," \
+    "$(uname -sr), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# The program's settings file lives beside it: a copy keeps the build's own file out of it.
+cp "$build/app/velimora" "$work/velimora"
+for wm in openbox none; do
+    echo
+    echo "== Start-up: Velimora / bare Qt window (Xvfb 1024x768, window manager: $wm)"
+    start_display "$wm"
+    "$build/bench/startup_bench" --runs "$runs" "$work/velimora" "$build/bench/bare_window"
+    stop_display
+done
+
+start_display openbox
+echo
+"$build/bench/preview_bench"
+echo
+"$build/bench/page_bench"
+stop_display
+
+echo
+echo "== The calculation alone, into a page in memory"
+"$build/bench/calculate_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
+    2>/dev/null | grep -E '^calculateAction'
+echo
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for SECONDS (default 60),
+# starting from its committed seeds in fuzz/corpus/. Any finding fails the run: a crash, a
+# sanitizer report, a failed check, a leak, or an input that takes over 10 s (a hang). The input
+# is saved as build-fuzz/findings/<target>-*; run the target on it to see the finding again.
+#
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+cd "$root"
+if [ "$(id -u)" = 0 ]; then
+    bash scripts/setup.sh
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DVELIMORA_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+targets=(profile_text_fuzz ini_values_fuzz conversions_fuzz calculation_fuzz
+    percent_limits_fuzz tube_geometry_fuzz)
+mkdir -p "$build/findings"
+failed=()
+for target in "${targets[@]}"; do
+    # New inputs go to a working corpus of its own; the committed seeds are only read.
+    corpus=$build/corpus/$target
+    mkdir -p "$corpus"
+    log=$build/findings/$target.log
+    echo "== $target: ${seconds} s"
+    if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
+        "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+        grep -E '^stat::number_of_executed_units|DONE' "$log" | tail -n 2
+    else
+        tail -n 40 "$log"
+        failed+=("$target")
+    fi
+done
+
+if ((${#failed[@]})); then
+    echo "FAILED: findings in ${failed[*]} (see $build/findings)"
+    exit 1
+fi
+echo "fuzzing passed: ${#targets[@]} targets, ${seconds} s each, no findings"
