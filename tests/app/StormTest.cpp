@@ -255,6 +255,7 @@ public:
             // A box repeated for an action that is long gone can no longer happen.
             m_boxTexts.erase(m_boxTexts.begin(), m_boxTexts.lower_bound(m_action - 1000));
             reactivate();
+            beginAction(); // what a step does without input (a focus moved, say) is its own
             doStep(rng);
             QCoreApplication::processEvents();
             checkStep();
