@@ -3,9 +3,11 @@
 #include "Conversions.h"
 #include "EventGuard.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -120,6 +122,8 @@ bool SpinEdit::filterEditorEvent(QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason)
             clampOnExit();
+        else
+            awaitExit();
         return false;
     }
     case QEvent::Wheel: {
@@ -170,6 +174,23 @@ void SpinEdit::stepBy(int steps) {
     const std::int64_t fitted = std::clamp<std::int64_t>(target, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max());
     setValue(static_cast<int>(fitted));
+}
+
+void SpinEdit::awaitExit() {
+    if (!m_exitWatch)
+        m_exitWatch =
+            connect(qApp, &QApplication::focusChanged, this, guard(this, &SpinEdit::focusMoved));
+}
+
+// Away in a menu, a popup or another window the field is not left yet; the focus coming back
+// ends the wait, the focus going on to another control of the window leaves the field.
+void SpinEdit::focusMoved(QWidget*, QWidget* now) {
+    if (!now || now->window() != window() || qobject_cast<QMenuBar*>(now))
+        return;
+    disconnect(m_exitWatch);
+    m_exitWatch = {};
+    if (now != m_edit)
+        clampOnExit();
 }
 
 void SpinEdit::clampOnExit() {

@@ -52,19 +52,24 @@ private slots:
     void stepDown();
     void focusEditor();
     void onTextChanged(const QString& text);
+    void focusMoved(QWidget* old, QWidget* now);
 
 private:
     // True when the event to the editor ends here.
     bool filterEditorEvent(QEvent* event);
     void stepBy(int steps);
     bool hasBounds() const { return m_minValue != m_maxValue; }
+    // Leaving the field clamps it; the focus gone to a menu, a popup or another window has not
+    // left it yet, so where it goes from there decides.
     void clampOnExit();
+    void awaitExit();
     void placeButtons();
 
     QLineEdit* m_edit;
     QToolButton* m_up;
     QToolButton* m_down;
     QString m_lastText;
+    QMetaObject::Connection m_exitWatch;
     int m_minValue = 0;
     int m_maxValue = 0;
     int m_increment = 1;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 
 // Resources compiled into a static library need an explicit start.
 static void initResources() {
@@ -16,9 +17,16 @@ namespace velimora::pictures {
 // Our pictures are all PNG. Read as such: left to guess, as QPixmap and QIcon::addFile do, Qt
 // would first load every image format plugin on the system to ask whether it knows the file.
 // Each file is decoded once: menu and tool bar, normal and hot share pictures.
+// Every caller gets the same pixmap, held in the pixmap cache: an icon keeps what it draws there
+// under its pixmap's own key, so a new pixmap for each window opened would leave a copy behind
+// each time, never to be used again.
 QPixmap pixmap(const QString& path) {
     static const bool loaded = (initResources(), true);
     (void)loaded;
+    const QString key = QStringLiteral("velimora:") + path;
+    QPixmap shared;
+    if (QPixmapCache::find(key, &shared))
+        return shared;
     static QHash<QString, QImage> decoded;
     auto found = decoded.constFind(path);
     if (found == decoded.cend()) {
@@ -26,7 +34,9 @@ QPixmap pixmap(const QString& path) {
         reader.setAutoDetectImageFormat(false);
         found = decoded.insert(path, reader.read());
     }
-    return QPixmap::fromImage(*found);
+    shared = QPixmap::fromImage(*found);
+    QPixmapCache::insert(key, shared);
+    return shared;
 }
 
 // As QIcon::addFile does: on a high-density screen the "@2x" copy of the picture joins it. A

@@ -73,6 +73,7 @@ private slots:
     void highlightedMenuItemKeepsItsNormalPicture();
     void windowCanBeMadeNarrow();
     void keyboardMenuLeavesTheValueBeingTyped();
+    void fieldLeftThroughTheKeyboardMenuIsClamped();
     void heldSpinArrowUnderAnErrorShowsOneBox();
 
 private:
@@ -376,6 +377,28 @@ void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
     QVERIFY(!fixture.refreshTimer()->isActive());
     QTRY_VERIFY(nitro->lineEdit()->hasFocus());
     QCOMPARE(nitro->text(), QString("-5"));
+}
+
+// The keyboard menu takes the focus without leaving the field; a click on another field from
+// there does leave it, and the value typed is brought into range as on any other way out.
+void MainWindowTest::fieldLeftThroughTheKeyboardMenuIsClamped() {
+    MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    velimora::SpinEdit* oil = fixture.field("alcoholOilEdit");
+    oil->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(oil->lineEdit(), "20");
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape); // the menu closes, the menu bar stays
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(oil->text(), QString("20"));
+
+    velimora::SpinEdit* castor = fixture.field("castorEdit");
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                      castor->lineEdit()->mapTo(&w, castor->lineEdit()->rect().center()));
+    QTRY_VERIFY(castor->lineEdit()->hasFocus());
+    QCOMPARE(oil->text(), QString("15"));
 }
 
 // A spin arrow held down while the quantity cannot be read: the refresh fails and its box opens;

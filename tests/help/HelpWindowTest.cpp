@@ -64,6 +64,7 @@ private slots:
     void mailLinkOpensItsAddress_data();
     void mailLinkOpensItsAddress();
     void pictureOpensTheAboutBox();
+    void windowsShareOnePicture();
 
 private:
     // Calls `answer` with the next modal window to open, from inside its event loop.
@@ -393,6 +394,18 @@ void HelpWindowTest::pictureOpensTheAboutBox() {
     velimora::showHelpWindow(m_owner);
     QVERIFY(aboutAnswered);
     QVERIFY(helpOpenAfterAbout);
+}
+
+// Each opening is a new window; its picture must not be a new copy, which would stay behind in
+// the pixmap cache after the window is gone.
+void HelpWindowTest::windowsShareOnePicture() {
+    const auto picture = [this] {
+        HelpWindow window(m_owner);
+        return window.findChild<QLabel*>("picture")->pixmap();
+    };
+    const QPixmap first = picture();
+    QVERIFY(!first.isNull());
+    QCOMPARE(picture().cacheKey(), first.cacheKey());
 }
 
 QTEST_MAIN(HelpWindowTest)

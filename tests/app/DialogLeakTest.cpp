@@ -1,0 +1,201 @@
+// The options dialog and the help window, opened and closed through the main window's commands a
+// thousand times each, leave nothing behind: no window, no widget, no object under the main window
+// or the application, and no growth of the resident memory beyond what the allocator keeps.
+// Under AddressSanitizer, LeakSanitizer checks what is never freed when the program ends; these
+// checks find what is kept alive, which that cannot see.
+#include "AppTestMain.h"
+#include "ModalResponder.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELIMORA_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELIMORA_UNDER_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// Printed past the test log, which stops after its cap on messages: the offscreen platform warns
+// on every window it is asked to raise.
+void report(const QString& text) {
+    QTextStream(stdout) << text << Qt::endl;
+}
+
+constexpr int kWarmUp = 50;
+constexpr int kOpenings = 1000;
+
+// A dialog is a few dozen objects and widgets with their private data, several kilobytes; kept
+// alive once per opening it would add megabytes over a thousand openings, and even a single
+// forgotten 256-byte block per opening would pass this bound. The bound is well above what the
+// allocator's free lists and Qt's caches move between two measurements (a few pages).
+constexpr qint64 kResidentGrowthBound = 256 * 1024;
+
+qint64 residentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// What an opening could leave behind, counted once everything deleted later is gone.
+struct Census {
+    qsizetype topLevels, widgets, windowObjects, applicationObjects;
+
+    static Census of(const QWidget& window) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return {QApplication::topLevelWidgets().size(), QApplication::allWidgets().size(),
+                window.findChildren<QObject*>().size(),
+                QCoreApplication::instance()->children().size()};
+    }
+    QString describe() const {
+        return QString("%1 top-level windows, %2 widgets, %3 objects under the main window, "
+                       "%4 under the application")
+            .arg(topLevels)
+            .arg(widgets)
+            .arg(windowObjects)
+            .arg(applicationObjects);
+    }
+    bool operator==(const Census&) const = default;
+};
+
+qint64 settledResident() {
+    malloc_trim(0); // what the allocator could give back is no growth
+    return residentBytes();
+}
+
+} // namespace
+
+class DialogLeakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { fixture.close(); }
+
+    void optionsDialogLeavesNothingBehind();
+    void helpWindowLeavesNothingBehind();
+
+private:
+    // Opens through `open` kWarmUp times, then kOpenings times more, and compares what is left.
+    void openAndClose(const char* what, const std::function<void(int)>& open, const int& answered);
+
+    WindowFixture fixture;
+};
+
+void DialogLeakTest::init() {
+    fixture.open();
+    MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // A field with the focus, as when a user goes to a command: its window is left each time.
+    fixture.field("castorEdit")->setFocus(Qt::TabFocusReason);
+}
+
+void DialogLeakTest::openAndClose(const char* what, const std::function<void(int)>& open,
+                                  const int& answered) {
+    MainWindow& w = fixture.window();
+    for (int i = 0; i < kWarmUp; ++i)
+        open(i);
+    const Census before = Census::of(w);
+    const qint64 residentBefore = settledResident();
+    for (int i = 0; i < kOpenings; ++i)
+        open(i);
+    const Census after = Census::of(w);
+    const qint64 residentAfter = settledResident();
+
+    const qint64 growth = residentAfter - residentBefore;
+    report(QString("%1: resident %2 KB after %3 openings, %4 KB after %5 more (%6%7 KB)")
+               .arg(what)
+               .arg(residentBefore / 1024)
+               .arg(kWarmUp)
+               .arg(residentAfter / 1024)
+               .arg(kOpenings)
+               .arg(growth >= 0 ? "+" : "")
+               .arg(growth / 1024));
+    QCOMPARE(answered, kWarmUp + kOpenings);
+    QVERIFY2(after == before,
+             qPrintable("before: " + before.describe() + "\nafter:  " + after.describe()));
+    QVERIFY(residentBefore > 0 && residentAfter > 0);
+#ifdef VELIMORA_UNDER_ASAN
+    report("resident memory not bounded: the sanitizer's quarantine keeps what is freed");
+#else
+    QVERIFY2(growth <= kResidentGrowthBound,
+             qPrintable(QString("the resident memory grew by %1 KB").arg(growth / 1024)));
+#endif
+}
+
+// From the tool bar and the menu in turn, answered with OK, Annulla, Esc and Applica then OK in
+// turn, values edited on the way.
+void DialogLeakTest::optionsDialogLeavesNothingBehind() {
+    int answered = 0;
+    ModalResponder responder([&answered](QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QString("optionsDialog"));
+        auto* maxOil = dialog->findChild<velimora::SpinEdit*>("maxOilEdit");
+        auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(name); };
+        switch (answered++ % 4) {
+        case 0:
+            QTest::mouseClick(button("okButton"), Qt::LeftButton);
+            break;
+        case 1:
+            maxOil->setText("35");
+            QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
+            break;
+        case 2:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        default:
+            maxOil->setText(answered % 8 == 0 ? "25" : "20");
+            QTest::mouseClick(button("applyButton"), Qt::LeftButton);
+            QTest::mouseClick(button("okButton"), Qt::LeftButton);
+            break;
+        }
+    });
+    QToolButton* toolButton = fixture.find<QToolButton>("optionsButton");
+    QAction* menuItem = fixture.find<QAction>("optionsItem");
+    openAndClose(
+        "options dialog",
+        [&](int i) {
+            if (i % 2)
+                QTest::mouseClick(toolButton, Qt::LeftButton);
+            else
+                menuItem->trigger();
+        },
+        answered);
+}
+
+// From the tool bar and the menu in turn, answered with OK, sometimes after an Esc it ignores.
+void DialogLeakTest::helpWindowLeavesNothingBehind() {
+    int answered = 0;
+    ModalResponder responder([&answered](QWidget* window) {
+        QCOMPARE(window->objectName(), QString("helpWindow"));
+        if (answered++ % 3 == 0)
+            QTest::keyClick(window, Qt::Key_Escape);
+        QTest::mouseClick(window->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    QToolButton* toolButton = fixture.find<QToolButton>("helpButton");
+    QAction* menuItem = fixture.find<QAction>("aboutItem");
+    openAndClose(
+        "help window",
+        [&](int i) {
+            if (i % 2)
+                QTest::mouseClick(toolButton, Qt::LeftButton);
+            else
+                menuItem->trigger();
+        },
+        answered);
+}
+
+VELIMORA_APP_TEST_MAIN(DialogLeakTest)
+#include "DialogLeakTest.moc"
