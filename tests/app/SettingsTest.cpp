@@ -95,10 +95,12 @@ void SettingsTest::firstShowLoadsTheFile_data() {
     QTest::newRow("hexadecimal after 0x") << lines({"[Options]", "MaxOlio=0x1E"}) << with([](Loaded& l) { l.maxOil = 30; });
     QTest::newRow("hexadecimal after $") << lines({"[Options]", "MaxOlio=$1E"}) << with([](Loaded& l) { l.maxOil = 30; });
     QTest::newRow("negative maximum") << lines({"[Options]", "MaxNitro=-5"}) << with([](Loaded& l) { l.maxNitro = -5; });
-    QTest::newRow("the fields clamp") << lines({"[Components]", "Olio=20", "Ricino=150", "Sintetico=7", "Nitrometano=-5"}) << with([](Loaded& l) { l.percentages = {"15", "99", "7", "0"}; });
+    // Loading starts the refresh, whose limits then reduce the field loaded last (synthetic) to 20 - 99.
+    QTest::newRow("the fields clamp") << lines({"[Components]", "Olio=20", "Ricino=150", "Sintetico=7", "Nitrometano=-5"}) << with([](Loaded& l) { l.percentages = {"15", "99", "0", "0"}; });
+    QTest::newRow("the limits follow loading") << lines({"[Components]", "Ricino=15", "Sintetico=10", "Nitrometano=30"}) << with([](Loaded& l) { l.percentages = {"0", "15", "5", "10"}; });
     QTest::newRow("truncated toward zero") << lines({"[Components]", "Ricino=2.9"}) << with([&](Loaded& l) { l.percentages[1] = comma ? "0" : "2"; });
     QTest::newRow("Olio 2,5") << lines({"[Components]", "Olio=2,5"}) << with([&](Loaded& l) { l.percentages[0] = comma ? "2" : "0"; });
-    QTest::newRow("beyond 32 bits") << lines({"[Components]", "Olio=-1E20", "Ricino=1E20", "Sintetico=99999999999"}) << with([](Loaded& l) { l.percentages = {"0", "99", "99", "0"}; });
+    QTest::newRow("beyond 32 bits") << lines({"[Components]", "Olio=-1E20", "Ricino=1E20", "Sintetico=99999999999"}) << with([](Loaded& l) { l.percentages = {"0", "99", "0", "0"}; });
     QTest::newRow("quantity") << lines({"[Components]", "Qta=1000"}) << with([](Loaded& l) { l.quantity = "1000"; });
     QTest::newRow("quantity of five digits") << lines({"[Components]", "Qta=12345"}) << defaults;
     QTest::newRow("negative quantity") << lines({"[Components]", "Qta=-5"}) << defaults;
@@ -112,6 +114,8 @@ void SettingsTest::firstShowLoadsTheFile() {
     QFETCH(Loaded, loaded);
     fixture.settingsBeforeOpen = file;
     fixture.open();
+    // Checked once the refresh that loading starts has run, so that no timing decides the result.
+    QVERIFY(fixture.waitForRefresh());
 
     MainWindow& w = fixture.window();
     QCOMPARE(w.isMaximized(), loaded.maximized);
@@ -123,7 +127,7 @@ void SettingsTest::firstShowLoadsTheFile() {
     QCOMPARE((QStringList{fieldText("alcoholOilEdit"), fieldText("castorEdit"),
                           fieldText("syntheticEdit"), fieldText("nitroEdit")}),
              loaded.percentages);
-    // The inputs are captured at the end of loading.
+    // The inputs are captured at the end of loading, and again by the refresh.
     QCOMPARE(w.inputs().quantity, loaded.quantity.trimmed().toInt());
     QCOMPARE(w.inputs().castor, loaded.percentages[1].toFloat());
 }

@@ -20,19 +20,35 @@ cat >"$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -euo pipefail
 work=$1
-openbox >/dev/null 2>&1 &
-sleep 1
+openbox >"$work/openbox.log" 2>&1 &
+# Wait for the window manager to announce itself before the first window maps.
+for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 field() { xwininfo -id "$1" | sed -n "s/.*$2: *//p"; }
 for run in $(seq 10); do
     "$work/velimora" >"$work/run$run.log" 2>&1 &
     app=$!
     window=
-    for _ in $(seq 200); do
+    # Generous: a slow machine's first start may also be building the font cache.
+    for _ in $(seq 1200); do
         window=$(xdotool search --onlyvisible --name '^Velimora$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
+        kill -0 "$app" 2>/dev/null || break
         sleep 0.05
     done
-    [ -n "$window" ] || { echo "run $run: no window within 10 s"; exit 1; }
+    if [ -z "$window" ]; then
+        if kill -0 "$app" 2>/dev/null; then
+            echo "run $run: no window within 60 s"; kill "$app"
+        else
+            wait "$app" && code=0 || code=$?
+            echo "run $run: the program ended with exit code $code before showing its window"
+        fi
+        cat "$work/run$run.log"
+        exit 1
+    fi
     # The outer rectangle as the window manager shows it, once it has stopped changing.
     shown= previous= steady=0
     for _ in $(seq 50); do
