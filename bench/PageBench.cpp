@@ -5,14 +5,13 @@
 // Run it on a display (scripts/bench.sh runs it on Xvfb) or offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/page_bench
 #include "Application.h"
+#include "BenchSupport.h"
 #include "Exceptions.h"
-#include "HintLine.h"
 #include "MainWindow.h"
 #include "MaskEdit.h"
 #include "MemoryFields.h"
 #include "MixCalculation.h"
 #include "PageView.h"
-#include "Printing.h"
 #include "SpinEdit.h"
 #include "Startup.h"
 #include "TextPage.h"
@@ -21,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -30,16 +28,8 @@
 
 namespace {
 
-struct Spread {
-    double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
+using bench::spreadOf;
+using bench::Spread;
 
 void printSpread(const char* what, const std::vector<double>& ms, const char* unit = "reports") {
     const Spread s = spreadOf(ms);
@@ -52,15 +42,10 @@ void printSpread(const char* what, const std::vector<double>& ms, const char* un
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
     setUpApplication(app);
-    QTemporaryDir settings;
-    velimora::HintLine hintLine;
-    velimora::ApplicationPrinter printer;
-    MainWindow window(hintLine, printer, settings.filePath("velimora.INI"));
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "page_bench: the window was not shown\n");
+    bench::BenchWindow opened;
+    if (!opened.show("page_bench", false))
         return 1;
-    }
+    MainWindow& window = opened.window;
 
     // A 6985 ml mix of 9 % castor, 2 % synthetic, 3 % nitromethane from alcohol with 1 % oil.
     window.options().append = true;

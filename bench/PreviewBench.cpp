@@ -8,10 +8,9 @@
 // Run it on a display (scripts/bench.sh runs it on Xvfb) or offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/preview_bench
 #include "Application.h"
-#include "HintLine.h"
+#include "BenchSupport.h"
 #include "MainWindow.h"
 #include "MaskEdit.h"
-#include "Printing.h"
 #include "Shape.h"
 #include "SpinEdit.h"
 #include "Startup.h"
@@ -20,7 +19,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -46,16 +44,8 @@ void idleFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-struct Spread {
-    double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
+using bench::spreadOf;
+using bench::Spread;
 
 // Counts the paints of a widget and, once the paint that follows `arm` has been flushed (a queued
 // call runs after the whole repaint and its flush), notes the time.
@@ -146,16 +136,10 @@ private:
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
     setUpApplication(app);
-    QTemporaryDir settings;
-    velimora::HintLine hintLine;
-    velimora::ApplicationPrinter printer;
-    MainWindow window(hintLine, printer, settings.filePath("velimora.INI"));
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window)) {
-        std::fprintf(stderr, "preview_bench: the window was not shown and activated\n");
+    bench::BenchWindow opened;
+    if (!opened.show("preview_bench", true))
         return 1;
-    }
+    MainWindow& window = opened.window;
 
     auto* timer = window.findChild<QTimer*>("refreshTimer");
     auto* quantity = window.findChild<velimora::MaskEdit*>("quantityEdit");

@@ -21,21 +21,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Blanks, an optional sign, decimal digits and nothing else.
-bool isWholeNumberText(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos)
-        return false;
-    if (text[i] == '+' || text[i] == '-')
-        ++i;
-    if (i == text.size())
-        return false;
-    for (; i < text.size(); ++i)
-        if (!isDigit(text[i]))
-            return false;
-    return true;
-}
-
 // The error's message as the box shows it: what() ends at the first NUL byte of the text.
 std::string messageFor(std::string_view text, const char* kind) {
     const std::string message = "'" + std::string(text) + "' is not a valid " + kind + " value";
@@ -44,7 +29,7 @@ std::string messageFor(std::string_view text, const char* kind) {
 
 void checkWholeNumber(std::string_view text) {
     const auto parsed = parseWholeNumber(text);
-    if (isWholeNumberText(text)) {
+    if (fuzz::isDecimalInteger(text)) {
         const std::string copy(text);
         errno = 0;
         const long long expected = std::strtoll(copy.c_str(), nullptr, 10);

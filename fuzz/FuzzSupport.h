@@ -48,6 +48,21 @@ template <class T> T rawValue(std::string_view& input) {
     return value;
 }
 
+// Blanks, an optional sign, decimal digits and nothing else: the decimal integer form.
+inline bool isDecimalInteger(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return false;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
 // A whole number written in a field ("-12"), wrapping beyond 64 bits; 0 when there is none.
 inline std::int64_t numberIn(std::string_view text) {
     std::uint64_t magnitude = 0;

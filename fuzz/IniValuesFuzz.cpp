@@ -14,28 +14,9 @@ using namespace velimora;
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Blanks, an optional sign, decimal digits and nothing else: the decimal integer form.
-bool isDecimalInteger(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos)
-        return false;
-    if (text[i] == '+' || text[i] == '-')
-        ++i;
-    if (i == text.size())
-        return false;
-    for (; i < text.size(); ++i)
-        if (!isDigit(text[i]))
-            return false;
-    return true;
-}
-
 // A decimal integer text read by the C library, as a second opinion.
 void checkDecimalInteger(std::string_view text) {
-    if (!isDecimalInteger(text))
+    if (!fuzz::isDecimalInteger(text))
         return;
     const std::string copy(text);
     errno = 0;

@@ -89,7 +89,8 @@ private slots:
 
 private:
     // Opens through `open` kWarmUp times, then kOpenings times more, and compares what is left.
-    void openAndClose(const char* what, const std::function<void(int)>& open, const int& answered);
+    void openAndClose(const char* what, const char* toolButtonName, const char* menuItemName,
+                      const int& answered);
 
     WindowFixture fixture;
 };
@@ -103,8 +104,17 @@ void DialogLeakTest::init() {
     fixture.field("castorEdit")->setFocus(Qt::TabFocusReason);
 }
 
-void DialogLeakTest::openAndClose(const char* what, const std::function<void(int)>& open,
-                                  const int& answered) {
+// Opens the window from the tool bar and the menu in turn, kWarmUp times and then kOpenings more.
+void DialogLeakTest::openAndClose(const char* what, const char* toolButtonName,
+                                  const char* menuItemName, const int& answered) {
+    QToolButton* toolButton = fixture.find<QToolButton>(toolButtonName);
+    QAction* menuItem = fixture.find<QAction>(menuItemName);
+    const auto open = [&](int i) {
+        if (i % 2)
+            QTest::mouseClick(toolButton, Qt::LeftButton);
+        else
+            menuItem->trigger();
+    };
     MainWindow& w = fixture.window();
     for (int i = 0; i < kWarmUp; ++i)
         open(i);
@@ -162,17 +172,7 @@ void DialogLeakTest::optionsDialogLeavesNothingBehind() {
             break;
         }
     });
-    QToolButton* toolButton = fixture.find<QToolButton>("optionsButton");
-    QAction* menuItem = fixture.find<QAction>("optionsItem");
-    openAndClose(
-        "options dialog",
-        [&](int i) {
-            if (i % 2)
-                QTest::mouseClick(toolButton, Qt::LeftButton);
-            else
-                menuItem->trigger();
-        },
-        answered);
+    openAndClose("options dialog", "optionsButton", "optionsItem", answered);
 }
 
 // From the tool bar and the menu in turn, answered with OK, sometimes after an Esc it ignores.
@@ -184,17 +184,7 @@ void DialogLeakTest::helpWindowLeavesNothingBehind() {
             QTest::keyClick(window, Qt::Key_Escape);
         QTest::mouseClick(window->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
-    QToolButton* toolButton = fixture.find<QToolButton>("helpButton");
-    QAction* menuItem = fixture.find<QAction>("aboutItem");
-    openAndClose(
-        "help window",
-        [&](int i) {
-            if (i % 2)
-                QTest::mouseClick(toolButton, Qt::LeftButton);
-            else
-                menuItem->trigger();
-        },
-        answered);
+    openAndClose("help window", "helpButton", "aboutItem", answered);
 }
 
 VELIMORA_APP_TEST_MAIN(DialogLeakTest)

@@ -1,0 +1,57 @@
+#pragma once
+
+// Shared by the window benchmarks: the main window on a settings file of its own, and the
+// spread of a set of timings.
+
+#include "HintLine.h"
+#include "MainWindow.h"
+#include "Printing.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+struct Spread {
+    double median, min, max;
+};
+
+inline Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+// The main window as the program opens it, with no settings file yet.
+class BenchWindow {
+public:
+    BenchWindow() : window(hintLine, printer, settings.filePath("velimora.INI")) {}
+
+    // Shows the window and waits until it is on screen and, when asked, active.
+    bool show(const char* bench, bool active) {
+        window.show();
+        if (active)
+            window.activateWindow();
+        if (QTest::qWaitForWindowExposed(&window) &&
+            (!active || QTest::qWaitForWindowActive(&window)))
+            return true;
+        std::fprintf(stderr, "%s: the window was not shown%s\n", bench,
+                     active ? " and activated" : "");
+        return false;
+    }
+
+private:
+    QTemporaryDir settings;
+    velimora::HintLine hintLine;
+    velimora::ApplicationPrinter printer;
+
+public:
+    MainWindow window; // declared last: built on the three above
+};
+
+} // namespace bench
