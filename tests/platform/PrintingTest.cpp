@@ -120,6 +120,17 @@ QString queueOutputDir() {
     return qEnvironmentVariable("VELIMORA_CUPS_PDF_DIR");
 }
 
+// Skips a test when no PDF queue was started for it; fails it when one was meant to be but the
+// system has no default printer.
+#define REQUIRE_PDF_QUEUE()                                                                        \
+    do {                                                                                           \
+        if (queueOutputDir().isEmpty())                                                            \
+            QSKIP(kNeedsQueue);                                                                    \
+        if (QPrinterInfo::defaultPrinterName().isEmpty())                                          \
+            QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "       \
+                  "scripts/cups-start.sh");                                                        \
+    } while (false)
+
 using PdfSnapshot = QMap<QString, QDateTime>;
 
 PdfSnapshot snapshotPdfs(const QString& dir) {
@@ -549,14 +560,10 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
 }
 
 void PrintingTest::printsThroughTheSystemDefaultQueue() {
-    const QString outputDir = queueOutputDir();
-    if (outputDir.isEmpty())
-        QSKIP(kNeedsQueue);
+    REQUIRE_PDF_QUEUE();
     if (!havePoppler())
         QSKIP(kNeedsPoppler);
-    if (QPrinterInfo::defaultPrinterName().isEmpty())
-        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
-              "scripts/cups-start.sh");
+    const QString outputDir = queueOutputDir();
     const PdfSnapshot before = snapshotPdfs(outputDir);
 
     QString queue;
@@ -583,14 +590,10 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
 }
 
 void PrintingTest::dialogChoicesReachTheQueue() {
-    const QString outputDir = queueOutputDir();
-    if (outputDir.isEmpty())
-        QSKIP(kNeedsQueue);
+    REQUIRE_PDF_QUEUE();
     if (!havePoppler())
         QSKIP(kNeedsPoppler);
-    if (QPrinterInfo::defaultPrinterName().isEmpty())
-        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
-              "scripts/cups-start.sh");
+    const QString outputDir = queueOutputDir();
     const PdfSnapshot before = snapshotPdfs(outputDir);
 
     // In the real dialog: two collated copies; under "Properties" landscape paper and, among the
@@ -680,12 +683,8 @@ void PrintingTest::refusedJobFailsWithTheSystemsReason_data() {
 }
 
 void PrintingTest::refusedJobFailsWithTheSystemsReason() {
-    if (queueOutputDir().isEmpty())
-        QSKIP(kNeedsQueue);
+    REQUIRE_PDF_QUEUE();
     const QString queue = QPrinterInfo::defaultPrinterName();
-    if (queue.isEmpty())
-        QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "
-              "scripts/cups-start.sh");
     QFETCH(Refusal, refusal);
     QFETCH(QString, reason);
 
