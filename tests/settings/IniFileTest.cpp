@@ -367,7 +367,7 @@ TEST_F(IniFileTest, WritesGoThroughASymbolicLinkToItsTarget) {
 
 // Bounded time: a file over maxFileSize (16 MiB) is never read, and each read is one pass over at
 // most that much. The bound this test holds to is its 60 s timeout (CMakeLists.txt); the whole
-// table reads in about 2 s, the directory, /dev/zero and FIFO cases are in RefusedWritesNameTheFullPath.
+// table reads in about 2 s. A directory, /dev/zero and a FIFO are in RefusedWritesNameTheFullPath.
 TEST_F(IniFileTest, HostileFilesLoadAsDefaults) {
     std::mt19937 random(7);
     std::string binary;
