@@ -4,8 +4,8 @@
 //   calculate                      -> velimora::calculate (clear unless appending, capture, report)
 //   percentChanged, refreshPreview -> velimora::applyLimits, captureInputs, tubeBands (the preview)
 //   print                          -> velimora::ApplicationPrinter (the run's printer, then the
-//   page) showHint                       <- velimora::HintLine (the control under the mouse, menu
-//   items)
+//                                     page)
+//   showHint                       <- velimora::HintLine (the control under the mouse, menu items)
 // Every handler is connected through velimora::guard, so an error ends only that handler and
 // shows the error box.
 
@@ -118,13 +118,9 @@ private:
     QAction* m_optionsAction = nullptr;
 
     QMenuBar* m_menuBar = nullptr;
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_optionsMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
     QAction* m_aboutItem = nullptr;
 
     velimora::CoolBar* m_coolBar = nullptr;
-    QWidget* m_toolBar = nullptr;
     QToolButton* m_clearButton = nullptr;
     QToolButton* m_helpButton = nullptr;
 

@@ -59,21 +59,21 @@ void MainWindow::createMenus() {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName("menuBar");
 
-    m_fileMenu = m_menuBar->addMenu("&File");
-    m_fileMenu->setObjectName("fileMenu");
-    m_fileMenu->menuAction()->setStatusTip("Prepara una miscela");
-    addMenuItem(m_fileMenu, "calculateItem", "&Calcola", m_calculateAction, images::kCalculate);
-    addMenuItem(m_fileMenu, "printItem", "&Stampa...", m_printAction, images::kPrint);
-    m_fileMenu->addSeparator()->setObjectName("fileSeparator");
-    addMenuItem(m_fileMenu, "quitItem", "&Esci", m_quitAction, images::kQuit);
+    QMenu* fileMenu = m_menuBar->addMenu("&File");
+    fileMenu->setObjectName("fileMenu");
+    fileMenu->menuAction()->setStatusTip("Prepara una miscela");
+    addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, images::kCalculate);
+    addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, images::kPrint);
+    fileMenu->addSeparator()->setObjectName("fileSeparator");
+    addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, images::kQuit);
 
-    m_optionsMenu = m_menuBar->addMenu("&Opzioni");
-    m_optionsMenu->setObjectName("optionsMenu");
-    addMenuItem(m_optionsMenu, "optionsItem", "&Settings...", m_optionsAction, images::kOptions);
+    QMenu* optionsMenu = m_menuBar->addMenu("&Opzioni");
+    optionsMenu->setObjectName("optionsMenu");
+    addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, images::kOptions);
 
-    m_helpMenu = m_menuBar->addMenu("&Help");
-    m_helpMenu->setObjectName("helpMenu");
-    m_aboutItem = m_helpMenu->addAction(images::menuIcon(images::kAbout), "&About...");
+    QMenu* helpMenu = m_menuBar->addMenu("&Help");
+    helpMenu->setObjectName("helpMenu");
+    m_aboutItem = helpMenu->addAction(images::menuIcon(images::kAbout), "&About...");
     m_aboutItem->setObjectName("aboutItem");
 
     m_hintLine.watchMenuBar(m_menuBar);

@@ -115,12 +115,12 @@ void MainWindow::createToolBar() {
     m_coolBar->setObjectName("coolBar");
     m_coolBar->setPicture(velimora::pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
 
-    m_toolBar = new QWidget;
-    m_toolBar->setObjectName("toolBar");
-    m_coolBar->setBandChild(m_toolBar, 9, 871, 38);
+    auto* toolBar = new QWidget;
+    toolBar->setObjectName("toolBar");
+    m_coolBar->setBandChild(toolBar, 9, 871, 38);
 
-    auto makeButton = [this](const char* name, int left) {
-        auto* button = new QToolButton(m_toolBar);
+    auto makeButton = [toolBar](const char* name, int left) {
+        auto* button = new QToolButton(toolBar);
         button->setObjectName(name);
         button->setGeometry(left, 0, 65, 36);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -129,8 +129,8 @@ void MainWindow::createToolBar() {
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    auto makeSeparator = [this](const char* name, int left, int width) {
-        auto* separator = new QFrame(m_toolBar);
+    auto makeSeparator = [toolBar](const char* name, int left, int width) {
+        auto* separator = new QFrame(toolBar);
         separator->setObjectName(name);
         separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         separator->setGeometry(left, 2, width, 32);

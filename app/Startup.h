@@ -5,7 +5,7 @@
 class QApplication;
 
 // What the program, the window tests and the benchmarks set up before the first window, so the
-// three cannot drift apart: names, fonts, tooltip timing, the compiled-in pictures.
+// three cannot drift apart: names, fonts, tooltip timing.
 void setUpApplication(QApplication& app);
 
 // The settings file of this run: beside the executable, named after it with ".INI"; in an

@@ -174,13 +174,12 @@ int main(int argc, char* argv[]) {
 
     // The key latency: each press types over the selected castor value, 3 and 7 in turn, so the
     // band moves every time.
-    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
     std::function<void(int)> pressDigit;
     std::function<void(int)> releaseDigit;
     const char* keySource = "Qt's window-system layer";
 #ifdef VELIMORA_HAVE_XCB_XTEST
     std::unique_ptr<XTestKeys> xtest;
-    if (onX)
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
         if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
             xtest = std::make_unique<XTestKeys>(x11->connection());
     if (xtest && xtest->canType(3) && xtest->canType(7)) {
@@ -197,7 +196,6 @@ int main(int argc, char* argv[]) {
             QTest::keyRelease(window.windowHandle(), Qt::Key(Qt::Key_0 + digit), Qt::NoModifier);
         };
     }
-    (void)onX;
     castor->lineEdit()->setFocus(Qt::OtherFocusReason);
     KeyWatch keyArrival(castor->lineEdit());
     constexpr int kPresses = 31;

@@ -20,9 +20,6 @@ public:
     void setValue(int value) override;
     void selectAll() override { selected = true; }
 
-    // As if typed: the text changes with no clamping.
-    void type(std::string newText) { setText(std::move(newText)); }
-
     std::string text;
     bool selected = false;
     // Runs after every change of the text, like the window's change event.

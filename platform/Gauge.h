@@ -5,7 +5,7 @@
 
 namespace velimora {
 
-// A horizontal bar over 0..100 without text or border, filled from the left in ForeColor.
+// A horizontal bar over 0..100 without text or border, filled from the left in the bar colour.
 class Gauge : public QWidget {
     Q_OBJECT
 
@@ -19,8 +19,6 @@ public:
     // Clamps into kMinValue..kMaxValue; repaints only when the progress changes.
     void setProgress(int value);
 
-    QColor barColor() const { return m_barColor; }
-    QColor backColor() const { return m_backColor; }
     void setBarColor(const QColor& color);
     void setBackColor(const QColor& color);
 

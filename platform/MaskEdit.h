@@ -6,7 +6,7 @@ namespace velimora {
 
 // The quantity field: four positions, each a digit or a blank, always all four in text().
 // Typing overwrites the position at the caret; blanks may stand between digits.
-// Load with setText, not QLineEdit::setText.
+// Load with setMaskedText, not QLineEdit::setText.
 class MaskEdit : public QLineEdit {
     Q_OBJECT
 

@@ -16,7 +16,6 @@ public:
 
     explicit Shape(QWidget* parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     void setKind(Kind kind);
 
     // Qt::SolidPattern or a hatch such as Qt::HorPattern, whose lines take the colour.

@@ -22,9 +22,6 @@ public:
     void setValue(int value) override;
     void selectAll() override;
 
-    int minValue() const { return m_minValue; }
-    int maxValue() const { return m_maxValue; }
-    int increment() const { return m_increment; }
     void setMinValue(int value) { m_minValue = value; }
     void setMaxValue(int value) { m_maxValue = value; }
     void setIncrement(int value) { m_increment = value; }
