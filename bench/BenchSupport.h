@@ -1,31 +1,18 @@
 #pragma once
 
-// Shared by the window benchmarks: the main window on a settings file of its own, and the
-// spread of a set of timings.
+// Shared by the window benchmarks: the main window on a settings file of its own.
 
 #include "HintLine.h"
 #include "MainWindow.h"
 #include "Printing.h"
+#include "Spread.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace bench {
-
-struct Spread {
-    double median, min, max;
-};
-
-inline Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
 
 // The main window as the program opens it, with no settings file yet.
 class BenchWindow {

@@ -7,7 +7,8 @@
 // the kernel's high-water mark at exit (ru_maxrss of wait4, the same figure as VmHWM). CPU time,
 // less disturbed than wall time by whatever else the machine runs: the process's own until the
 // first paint, and its whole (rusage).
-#include <algorithm>
+#include "Spread.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,12 +112,6 @@ Run runOnce(const std::string& program) {
                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3};
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 struct Figure {
     const char* name;
     const char* unit;
@@ -166,25 +161,23 @@ int main(int argc, char* argv[]) {
                 "bare: median [min-max]", "ratio", "pairwise ratios [min-max]");
     for (const Figure& f : figures) {
         const double scale = std::strcmp(f.unit, "MiB") == 0 ? 1024.0 : 1.0;
-        double med[2], lo[2], hi[2];
+        bench::Spread of[2];
         for (int p = 0; p < 2; ++p) {
             std::vector<double> v;
             for (const Run& r : results[p])
                 v.push_back(r.*f.field / scale);
-            med[p] = median(v);
-            lo[p] = *std::min_element(v.begin(), v.end());
-            hi[p] = *std::max_element(v.begin(), v.end());
+            of[p] = bench::spreadOf(v);
         }
         std::vector<double> pairs;
         for (int i = 0; i < runs; ++i)
             pairs.push_back(results[0][i].*f.field / (results[1][i].*f.field));
+        const bench::Spread pairwise = bench::spreadOf(pairs);
         char cell[2][64];
         for (int p = 0; p < 2; ++p)
-            std::snprintf(cell[p], sizeof cell[p], "%.1f %s [%.1f-%.1f]", med[p], f.unit, lo[p],
-                          hi[p]);
+            std::snprintf(cell[p], sizeof cell[p], "%.1f %s [%.1f-%.1f]", of[p].median, f.unit,
+                          of[p].min, of[p].max);
         std::printf("%-22s %26s %26s %8.3f  %.3f [%.3f-%.3f]\n", f.name, cell[0], cell[1],
-                    med[0] / med[1], median(pairs), *std::min_element(pairs.begin(), pairs.end()),
-                    *std::max_element(pairs.begin(), pairs.end()));
+                    of[0].median / of[1].median, pairwise.median, pairwise.min, pairwise.max);
     }
     return 0;
 }

@@ -57,7 +57,7 @@ start_display() {
     if [ "$wm" = openbox ]; then
         openbox --sm-disable >/dev/null 2>&1 &
         pids+=($!)
-        sleep 1
+        sh "$root/scripts/wait-for-window-manager.sh"
     fi
 }
 

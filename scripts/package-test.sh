@@ -28,7 +28,7 @@ if [ "${1:-}" = --on-display ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     trap 'kill "$wm" 2>/dev/null || true' EXIT
-    wait_for wmctrl -m || { echo "FAILED: the window manager did not start"; exit 1; }
+    sh "$(dirname "$0")/wait-for-window-manager.sh" || { echo "FAILED: the window manager did not start"; exit 1; }
 
     HOME=$home QT_QPA_PLATFORM=xcb velimora &
     app=$!

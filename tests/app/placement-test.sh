@@ -15,18 +15,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The settings file lives beside the executable.
 cp "$program" "$work/velimora"
+cp "$(dirname "$0")/../../scripts/wait-for-window-manager.sh" "$work/"
 
 cat >"$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -euo pipefail
 work=$1
 openbox >"$work/openbox.log" 2>&1 &
-# Wait for the window manager to announce itself before the first window maps.
-for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+sh "$work/wait-for-window-manager.sh" || { cat "$work/openbox.log"; exit 1; }
 field() { xwininfo -id "$1" | sed -n "s/.*$2: *//p"; }
 for run in $(seq 10); do
     "$work/velimora" >"$work/run$run.log" 2>&1 &

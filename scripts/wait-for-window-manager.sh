@@ -1,0 +1,9 @@
+#!/bin/sh
+# Waits up to 30 s for a window manager to announce itself on $DISPLAY (_NET_SUPPORTING_WM_CHECK
+# on the root window), so that the next window is mapped under it. Exits 1 if none does.
+for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && exit 0
+    sleep 0.05
+done
+echo "no window manager started on $DISPLAY within 30 s" >&2
+exit 1
