@@ -19,6 +19,8 @@ struct MixOptions {
     bool append = false;        // append reports instead of replacing the page
     std::int32_t maxOil = 20;   // cap on castor + synthetic
     std::int32_t maxNitro = 10; // cap on nitromethane
+
+    bool operator==(const MixOptions&) const = default;
 };
 
 // Millilitres to pour, in the order they are computed.

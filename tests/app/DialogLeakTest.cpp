@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
-#include <QTextStream>
 #include <QToolButton>
 
 #include <malloc.h>
@@ -25,12 +24,6 @@
 #endif
 
 namespace {
-
-// Printed past the test log, which stops after its cap on messages: the offscreen platform warns
-// on every window it is asked to raise.
-void report(const QString& text) {
-    QTextStream(stdout) << text << Qt::endl;
-}
 
 constexpr int kWarmUp = 50;
 constexpr int kOpenings = 1000;

@@ -10,6 +10,7 @@
 // Errors show in the real modal box, answered from inside its own event loop: that loop is where
 // a refresh can fire under a box, and the box's own queue is what keeps boxes from nesting.
 #include "AppTestMain.h"
+#include "OptionsText.h"
 #include "ModalResponder.h"
 #include "WindowFixture.h"
 
@@ -39,7 +40,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextStream>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -53,12 +53,6 @@
 #include <vector>
 
 namespace {
-
-// Printed past the test log, which stops after its cap on messages: the offscreen platform warns
-// on every window it is asked to raise.
-void report(const QString& text) {
-    QTextStream(stdout) << text << Qt::endl;
-}
 
 constexpr quint64 kDefaultSeed = 20250611;
 constexpr int kDefaultSteps = 5000;
@@ -168,19 +162,6 @@ constexpr std::array<const char*, 4> kComponentKeys = {"Olio", "Ricino", "Sintet
 
 int wholeOrZero(const QString& text) {
     return velimora::parseWholeNumber(text.toStdString()).value_or(0);
-}
-
-bool sameOptions(const velimora::MixOptions& a, const velimora::MixOptions& b) {
-    return a.saveOnExit == b.saveOnExit && a.append == b.append && a.maxOil == b.maxOil &&
-           a.maxNitro == b.maxNitro;
-}
-
-QString describe(const velimora::MixOptions& o) {
-    return QString("{save %1, append %2, maxOil %3, maxNitro %4}")
-        .arg(o.saveOnExit)
-        .arg(o.append)
-        .arg(o.maxOil)
-        .arg(o.maxNitro);
 }
 
 // The entries a save with saving on owns, read back through the settings layer; kMissing
@@ -567,7 +548,7 @@ private:
             return velimora::MixOptions{saveOnExit->isChecked(), append->isChecked(),
                                         wholeOrZero(maxOil->text()), wholeOrZero(maxNitro->text())};
         };
-        if (!sameOptions(shown(), written) || maxOil->text() != QString::number(written.maxOil))
+        if (shown() != written || maxOil->text() != QString::number(written.maxOil))
             violation("the options dialog opened on other values than the window's: " +
                       describe(shown()) + " for " + describe(written));
         for (int round = 0; round < 4 && dialog->isVisible(); ++round) {
@@ -603,7 +584,7 @@ private:
                 if (apply->isEnabled()) {
                     click(apply);
                     written = controls;
-                } else if (!sameOptions(controls, written)) {
+                } else if (controls != written) {
                     violation("Applica is disabled while the controls differ from the options: " +
                               describe(controls) + " against " + describe(written));
                 }
@@ -1071,7 +1052,7 @@ private:
 
     void checkStep() {
         if (m_expectedOptions) {
-            if (!sameOptions(window().options(), *m_expectedOptions))
+            if (window().options() != *m_expectedOptions)
                 violation("after the options dialog the window holds " +
                           describe(window().options()) + ", not " + describe(*m_expectedOptions));
             m_expectedOptions.reset();
@@ -1183,7 +1164,7 @@ private:
         const velimora::MixOptions options{
             ini.readBool("Opitons", "Loaded", true), ini.readBool("Options", "Aggiungi", false),
             ini.readInteger("Options", "MaxOlio", 20), ini.readInteger("Options", "MaxNitro", 10)};
-        if (!sameOptions(window().options(), options))
+        if (window().options() != options)
             violation("the new window has options " + describe(window().options()) + ", the file " +
                       describe(options));
         if (window().isMaximized() != ini.readBool("Form", "Maximized", false))

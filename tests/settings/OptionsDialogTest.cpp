@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Fonts.h"
 #include "ModalWatchdog.h"
+#include "OptionsText.h"
 #include "SpinEdit.h"
 
 #include <QCheckBox>
@@ -34,14 +35,6 @@ Q_DECLARE_METATYPE(MixOptions)
 namespace {
 
 const MixOptions kDefaults{};
-
-QString describe(const MixOptions& o) {
-    return QString("saveOnExit=%1 append=%2 maxOil=%3 maxNitro=%4")
-        .arg(o.saveOnExit)
-        .arg(o.append)
-        .arg(o.maxOil)
-        .arg(o.maxNitro);
-}
 
 template <class T> T* control(QWidget* dialog, const char* name) {
     auto* found = dialog->findChild<T*>(name);

@@ -7,6 +7,13 @@
 #include "Startup.h"
 
 #include <QTest>
+#include <QTextStream>
+
+// Printed past the test log, which stops after its cap on messages: the offscreen platform warns
+// on every window it is asked to raise.
+inline void report(const QString& text) {
+    QTextStream(stdout) << text << Qt::endl;
+}
 
 #define VELIMORA_APP_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char* argv[]) {                                                             \
