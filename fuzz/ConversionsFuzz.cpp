@@ -29,16 +29,8 @@ std::string messageFor(std::string_view text, const char* kind) {
 
 void checkWholeNumber(std::string_view text) {
     const auto parsed = parseWholeNumber(text);
-    if (fuzz::isDecimalInteger(text)) {
-        const std::string copy(text);
-        errno = 0;
-        const long long expected = std::strtoll(copy.c_str(), nullptr, 10);
-        const bool fits = errno == 0 && expected >= std::numeric_limits<std::int32_t>::min() &&
-                          expected <= std::numeric_limits<std::int32_t>::max();
-        FUZZ_CHECK(fits ? parsed == expected : !parsed);
-    } else {
-        FUZZ_CHECK(!parsed);
-    }
+    const auto expected = fuzz::isDecimalInteger(text) ? fuzz::cLibraryInt32(text) : std::nullopt;
+    FUZZ_CHECK(parsed == expected);
 
     try {
         const std::int32_t value = toWholeNumber(text);

@@ -3,10 +3,14 @@
 // Shared by the fuzz targets: how an input is cut into the texts and numbers a target needs, and
 // the check that turns a broken property into a finding.
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +65,17 @@ inline bool isDecimalInteger(std::string_view text) {
         if (text[i] < '0' || text[i] > '9')
             return false;
     return true;
+}
+
+// A decimal integer text as the C library reads it, when that fits in 32 bits: a second opinion.
+inline std::optional<std::int32_t> cLibraryInt32(std::string_view text) {
+    const std::string copy(text);
+    errno = 0;
+    const long long value = std::strtoll(copy.c_str(), nullptr, 10);
+    if (errno != 0 || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 // A whole number written in a field ("-12"), wrapping beyond 64 bits; 0 when there is none.

@@ -4,7 +4,6 @@
 #include "FuzzSupport.h"
 #include "IniValues.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -18,13 +17,8 @@ namespace {
 void checkDecimalInteger(std::string_view text) {
     if (!fuzz::isDecimalInteger(text))
         return;
-    const std::string copy(text);
-    errno = 0;
-    const long long expected = std::strtoll(copy.c_str(), nullptr, 10);
-    const bool fits = errno == 0 && expected >= std::numeric_limits<std::int32_t>::min() &&
-                      expected <= std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t def = 12345;
-    FUZZ_CHECK(parseIniInteger(text, def) == (fits ? expected : def));
+    FUZZ_CHECK(parseIniInteger(text, def) == fuzz::cLibraryInt32(text).value_or(def));
 }
 
 // The general form keeps 15 significant digits: what reads back is that close to the value.
