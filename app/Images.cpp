@@ -12,21 +12,25 @@ QString listPath(const char* list, int index) {
         .arg(index, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
-
-QIcon menuIcon(int index) {
+// The picture at `index` of the normal list, its disabled form next to it, and the picture shown
+// under the mouse from `activeList`.
+QIcon listIcon(int index, const char* activeList) {
     QIcon icon;
     velimora::pictures::addTo(icon, listPath("normal", index), QIcon::Normal);
-    // A highlighted menu item asks for the active picture: it is the normal one.
-    velimora::pictures::addTo(icon, listPath("normal", index), QIcon::Active);
+    velimora::pictures::addTo(icon, listPath(activeList, index), QIcon::Active);
     velimora::pictures::addTo(icon, listPath("normal", index + 1), QIcon::Disabled);
     return icon;
 }
 
+} // namespace
+
+QIcon menuIcon(int index) {
+    // A highlighted menu item asks for the active picture: it is the normal one.
+    return listIcon(index, "normal");
+}
+
 QIcon toolIcon(int index) {
-    QIcon icon = menuIcon(index);
-    velimora::pictures::addTo(icon, listPath("hot", index), QIcon::Active);
-    return icon;
+    return listIcon(index, "hot");
 }
 
 QIcon appIcon() {

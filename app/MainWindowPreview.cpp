@@ -10,6 +10,7 @@
 #include "StatusBar.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 
 void MainWindow::percentChanged(velimora::SpinEdit* field) {
@@ -25,26 +26,22 @@ void MainWindow::applyLimits() {
 }
 
 void MainWindow::refreshPreview() {
-    try {
-        applyLimits();
-        captureInputs();
-        for (auto [field, gauge] :
-             {std::pair{m_castorEdit, m_castorGauge}, std::pair{m_syntheticEdit, m_syntheticGauge},
-              std::pair{m_nitroEdit, m_nitroGauge}}) {
-            const int value = field->value();
-            if (value >= 0)
-                gauge->setProgress(value);
-        }
-        updatePreview();
-        for (velimora::Shape* band : {m_alcoholBand, m_castorBand, m_syntheticBand, m_nitroBand})
-            band->show();
-        m_tubeQuantityLabel->setText(QString::fromStdString(velimora::quantityCaption(m_inputs)));
-    } catch (...) {
-        // A failing refresh reports once: the timer is off before the error box shows.
-        m_refreshTimer->stop();
-        throw;
+    // Off when the refresh ends, also by an error: the timer is off before the error box shows,
+    // so a failing refresh reports once.
+    const auto switchOff = qScopeGuard([this] { m_refreshTimer->stop(); });
+    applyLimits();
+    captureInputs();
+    for (auto [field, gauge] :
+         {std::pair{m_castorEdit, m_castorGauge}, std::pair{m_syntheticEdit, m_syntheticGauge},
+          std::pair{m_nitroEdit, m_nitroGauge}}) {
+        const int value = field->value();
+        if (value >= 0)
+            gauge->setProgress(value);
     }
-    m_refreshTimer->stop();
+    updatePreview();
+    for (velimora::Shape* band : {m_alcoholBand, m_castorBand, m_syntheticBand, m_nitroBand})
+        band->show();
+    m_tubeQuantityLabel->setText(QString::fromStdString(velimora::quantityCaption(m_inputs)));
     m_statusBar->setSimpleText(QString::fromStdString(velimora::oilTotalText(m_inputs)));
 }
 
