@@ -118,29 +118,48 @@ template <class C> View<C> nameOf(View<C> text, const ParsedLine& parsed) {
     return text.substr(parsed.nameBegin, parsed.nameEnd - parsed.nameBegin);
 }
 
-template <class C> std::optional<Text<C>> readValue(View<C> text, View<C> section, View<C> key) {
-    section = trimBlanks(section);
-    key = trimBlanks(key);
+// Where a key stands in the first section of its name: only that section is searched.
+struct EntrySearch {
+    bool sectionFound = false;
+    Line last{};                     // the header or last entry of that section, where a key goes
+    std::optional<ParsedLine> entry; // the key's own line, when the section has it
+};
+
+template <class C> EntrySearch findEntry(View<C> text, View<C> section, View<C> key) {
+    EntrySearch search;
     bool inSection = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = lineAt(text, pos);
         pos = line.next;
         const ParsedLine parsed = parseLine(text, line);
         if (parsed.kind == LineKind::Header) {
-            // Only the first section of a name is searched.
             if (inSection)
-                return std::nullopt;
-            inSection = sameName(nameOf(text, parsed), section);
-        } else if (inSection && parsed.kind == LineKind::Entry &&
-                   sameName(nameOf(text, parsed), key)) {
-            View<C> value = text.substr(parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
-            if (value.size() >= 2 && (value.front() == C('"') || value.front() == C('\'')) &&
-                value.back() == value.front())
-                value = value.substr(1, value.size() - 2);
-            return Text<C>(value.substr(0, maxProfileValueLength));
+                break;
+            if (sameName(nameOf(text, parsed), section)) {
+                inSection = search.sectionFound = true;
+                search.last = line;
+            }
+        } else if (inSection && parsed.kind == LineKind::Entry) {
+            if (sameName(nameOf(text, parsed), key)) {
+                search.entry = parsed;
+                break;
+            }
+            search.last = line;
         }
     }
-    return std::nullopt;
+    return search;
+}
+
+template <class C> std::optional<Text<C>> readValue(View<C> text, View<C> section, View<C> key) {
+    const EntrySearch search = findEntry(text, trimBlanks(section), trimBlanks(key));
+    if (!search.entry)
+        return std::nullopt;
+    const ParsedLine& parsed = *search.entry;
+    View<C> value = text.substr(parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
+    if (value.size() >= 2 && (value.front() == C('"') || value.front() == C('\'')) &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return Text<C>(value.substr(0, maxProfileValueLength));
 }
 
 // The line break for added lines: the style of the file's first break, CR LF if it has none.
@@ -156,46 +175,28 @@ template <class C> Text<C> lineBreakOf(View<C> text) {
 }
 
 template <class C> Text<C> writeValue(View<C> text, View<C> section, View<C> key, View<C> value) {
+    const EntrySearch search = findEntry(text, section, key);
+    if (search.entry) {
+        // Only the value's own bytes change; the key keeps the file's spelling.
+        Text<C> result(text.substr(0, search.entry->valueBegin));
+        result += value;
+        result += text.substr(search.entry->valueEnd);
+        return result;
+    }
+
     const Text<C> eol = lineBreakOf(text);
     Text<C> entry(key);
     entry += C('=');
     entry += value;
     entry += eol;
-
-    bool inSection = false;
-    bool found = false;
-    Line insertAfter{};
-    for (std::size_t pos = 0; pos < text.size();) {
-        const Line line = lineAt(text, pos);
-        pos = line.next;
-        const ParsedLine parsed = parseLine(text, line);
-        if (parsed.kind == LineKind::Header) {
-            if (inSection)
-                break;
-            if (sameName(nameOf(text, parsed), section)) {
-                inSection = found = true;
-                insertAfter = line;
-            }
-        } else if (inSection && parsed.kind == LineKind::Entry) {
-            if (sameName(nameOf(text, parsed), key)) {
-                // Only the value's own bytes change; the key keeps the file's spelling.
-                Text<C> result(text.substr(0, parsed.valueBegin));
-                result += value;
-                result += text.substr(parsed.valueEnd);
-                return result;
-            }
-            insertAfter = line;
-        }
-    }
-
     Text<C> result(text);
-    if (found) {
-        if (insertAfter.next == insertAfter.end) {
+    if (search.sectionFound) {
+        if (search.last.next == search.last.end) {
             // The line to follow is the last one and has no break.
             result += eol;
             result += entry;
         } else {
-            result.insert(insertAfter.next, entry);
+            result.insert(search.last.next, entry);
         }
         return result;
     }
