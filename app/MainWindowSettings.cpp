@@ -6,6 +6,7 @@
 #include "IniValues.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
+#include "StoredSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,38 +22,25 @@ constexpr int kLargestQuantity = 9999;
 } // namespace
 
 void MainWindow::loadSettings() {
-    velimora::IniFile ini(m_settingsPath);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const velimora::StoredSettings stored =
+        velimora::readStoredSettings(velimora::IniFile(m_settingsPath), screen);
 
-    if (ini.readBool("Form", "Maximized", false)) {
+    if (stored.maximized) {
         // The designed placement stays the restored one.
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const int top = ini.readInteger("Form", "Top", 10);
-        const int left = ini.readInteger("Form", "Left", 10);
-        const int height = ini.readInteger("Form", "Height", screen.height() * 5 / 6);
-        const int width = ini.readInteger("Form", "Width", screen.width() * 5 / 6);
-        placeOuterRect(QRect(left, top, width, height));
+        placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     }
+    m_options = stored.options;
 
-    m_options.saveOnExit = ini.readBool("Opitons", "Loaded", true);
-    m_options.append = ini.readBool("Options", "Aggiungi", false);
-    m_options.maxOil = ini.readInteger("Options", "MaxOlio", 20);
-    m_options.maxNitro = ini.readInteger("Options", "MaxNitro", 10);
-
-    int quantity = ini.readInteger("Components", "Qta", 0);
-    if (quantity < 0 || quantity > kLargestQuantity)
-        quantity = 0;
-    m_quantityEdit->setMaskedText(QString::number(quantity));
-
+    const bool quantityFits = stored.quantity >= 0 && stored.quantity <= kLargestQuantity;
+    m_quantityEdit->setMaskedText(QString::number(quantityFits ? stored.quantity : 0));
     // Truncated toward zero and held within 32 bits; the fields clamp into their ranges.
-    const auto percent = [&ini](const char* key) {
-        return velimora::truncateToInt32(ini.readFloat("Components", key, 0));
-    };
-    m_alcoholOilEdit->setValue(percent("Olio"));
-    m_castorEdit->setValue(percent("Ricino"));
-    m_syntheticEdit->setValue(percent("Sintetico"));
-    m_nitroEdit->setValue(percent("Nitrometano"));
+    m_alcoholOilEdit->setValue(velimora::truncateToInt32(stored.alcoholOil));
+    m_castorEdit->setValue(velimora::truncateToInt32(stored.castor));
+    m_syntheticEdit->setValue(velimora::truncateToInt32(stored.synthetic));
+    m_nitroEdit->setValue(velimora::truncateToInt32(stored.nitromethane));
 
     captureInputs();
 }
@@ -60,28 +48,27 @@ void MainWindow::loadSettings() {
 void MainWindow::saveSettings() {
     // The folder may be the user's configuration folder, missing until the first save.
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
-    velimora::IniFile ini(m_settingsPath);
 
+    velimora::StoredSettings stored;
     const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
-    ini.writeInteger("Form", "Top", outer.top());
-    ini.writeInteger("Form", "Left", outer.left());
-    ini.writeInteger("Form", "Height", outer.height());
-    ini.writeInteger("Form", "Width", outer.width());
-    ini.writeBool("Opitons", "Loaded", m_options.saveOnExit);
-    ini.writeBool("Form", "Maximized", isMaximized());
-    if (!m_options.saveOnExit)
-        return;
-
-    ini.writeBool("Options", "Aggiungi", m_options.append);
-    ini.writeInteger("Options", "MaxOlio", m_options.maxOil);
-    ini.writeInteger("Options", "MaxNitro", m_options.maxNitro);
-    // The quantity, the oil in the alcohol and the nitromethane as last captured; castor and
-    // synthetic as their fields show them now.
-    ini.writeInteger("Components", "Qta", m_inputs.quantity);
-    ini.writeFloat("Components", "Olio", m_inputs.alcoholOil);
-    ini.writeFloat("Components", "Ricino", m_castorEdit->value());
-    ini.writeFloat("Components", "Sintetico", m_syntheticEdit->value());
-    ini.writeFloat("Components", "Nitrometano", m_inputs.nitromethane);
+    stored.top = outer.top();
+    stored.left = outer.left();
+    stored.height = outer.height();
+    stored.width = outer.width();
+    stored.maximized = isMaximized();
+    stored.options = m_options;
+    // Read only when they are saved: reading a field whose text is no number resets it.
+    if (m_options.saveOnExit) {
+        // The quantity, the oil in the alcohol and the nitromethane as last captured; castor and
+        // synthetic as their fields show them now.
+        stored.quantity = m_inputs.quantity;
+        stored.alcoholOil = m_inputs.alcoholOil;
+        stored.castor = m_castorEdit->value();
+        stored.synthetic = m_syntheticEdit->value();
+        stored.nitromethane = m_inputs.nitromethane;
+    }
+    velimora::IniFile ini(m_settingsPath);
+    velimora::writeStoredSettings(ini, stored);
 }
 
 // The file's placement is the outer rectangle, frame and title bar included. The frame is known

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "IniValues.h"
+#include "StoredSettings.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -30,75 +31,34 @@
 using namespace velimora;
 using namespace std::string_literals;
 
+namespace velimora {
+
+void PrintTo(const StoredSettings& s, std::ostream* out) {
+    *out << "{maximized " << s.maximized << ", top " << s.top << ", left " << s.left << ", height "
+         << s.height << ", width " << s.width << ", save " << s.options.saveOnExit << ", append "
+         << s.options.append << ", maxOil " << s.options.maxOil << ", maxNitro "
+         << s.options.maxNitro << ", quantity " << s.quantity << ", alcoholOil " << s.alcoholOil
+         << ", castor " << s.castor << ", synthetic " << s.synthetic << ", nitromethane "
+         << s.nitromethane << "}";
+}
+
+} // namespace velimora
+
 namespace {
 
-// Everything the program keeps in the file, with the defaults of a 1024 x 768 screen.
-struct Stored {
-    bool maximized = false;
-    int top = 10;
-    int left = 10;
-    int height = 640;
-    int width = 853;
-    bool loaded = true;
-    bool aggiungi = false;
-    int maxOlio = 20;
-    int maxNitro = 10;
-    int qta = 0;
-    double olio = 0;
-    double ricino = 0;
-    double sintetico = 0;
-    double nitrometano = 0;
+// A 1024 x 768 screen: a file without a placement reads as 10,10 853 x 640.
+constexpr QSize kScreen(1024, 768);
 
-    friend bool operator==(const Stored&, const Stored&) = default;
-};
-
-void PrintTo(const Stored& s, std::ostream* out) {
-    *out << "{maximized " << s.maximized << ", top " << s.top << ", left " << s.left << ", height "
-         << s.height << ", width " << s.width << ", loaded " << s.loaded << ", aggiungi "
-         << s.aggiungi << ", maxOlio " << s.maxOlio << ", maxNitro " << s.maxNitro << ", qta "
-         << s.qta << ", olio " << s.olio << ", ricino " << s.ricino << ", sintetico " << s.sintetico
-         << ", nitrometano " << s.nitrometano << "}";
-}
-
-// The program's save, in its order: the placement, the save flag, then the rest when saving is on.
-void save(IniFile& ini, const Stored& s) {
-    ini.writeInteger("Form", "Top", s.top);
-    ini.writeInteger("Form", "Left", s.left);
-    ini.writeInteger("Form", "Height", s.height);
-    ini.writeInteger("Form", "Width", s.width);
-    ini.writeBool("Opitons", "Loaded", s.loaded);
-    ini.writeBool("Form", "Maximized", s.maximized);
-    if (!s.loaded)
-        return;
-    ini.writeBool("Options", "Aggiungi", s.aggiungi);
-    ini.writeInteger("Options", "MaxOlio", s.maxOlio);
-    ini.writeInteger("Options", "MaxNitro", s.maxNitro);
-    ini.writeInteger("Components", "Qta", s.qta);
-    ini.writeFloat("Components", "Olio", s.olio);
-    ini.writeFloat("Components", "Ricino", s.ricino);
-    ini.writeFloat("Components", "Sintetico", s.sintetico);
-    ini.writeFloat("Components", "Nitrometano", s.nitrometano);
-}
-
-// The program's load, every entry with its default.
-Stored load(const IniFile& ini) {
-    const Stored d;
-    Stored s;
-    s.maximized = ini.readBool("Form", "Maximized", d.maximized);
-    s.top = ini.readInteger("Form", "Top", d.top);
-    s.left = ini.readInteger("Form", "Left", d.left);
-    s.height = ini.readInteger("Form", "Height", d.height);
-    s.width = ini.readInteger("Form", "Width", d.width);
-    s.loaded = ini.readBool("Opitons", "Loaded", d.loaded);
-    s.aggiungi = ini.readBool("Options", "Aggiungi", d.aggiungi);
-    s.maxOlio = ini.readInteger("Options", "MaxOlio", d.maxOlio);
-    s.maxNitro = ini.readInteger("Options", "MaxNitro", d.maxNitro);
-    s.qta = ini.readInteger("Components", "Qta", d.qta);
-    s.olio = ini.readFloat("Components", "Olio", d.olio);
-    s.ricino = ini.readFloat("Components", "Ricino", d.ricino);
-    s.sintetico = ini.readFloat("Components", "Sintetico", d.sintetico);
-    s.nitrometano = ini.readFloat("Components", "Nitrometano", d.nitrometano);
+// What a file without any of the program's entries reads as.
+StoredSettings defaults() {
+    StoredSettings s;
+    s.height = 640;
+    s.width = 853;
     return s;
+}
+
+StoredSettings load(const IniFile& ini) {
+    return readStoredSettings(ini, kScreen);
 }
 
 // The message of the error a write throws, empty when it succeeds.
@@ -133,7 +93,7 @@ protected:
 
 TEST_F(IniFileTest, TheFirstSaveWritesTheWindowsFileByteForByte) {
     IniFile ini(path(), QChar(','));
-    save(ini, Stored{});
+    writeStoredSettings(ini, defaults());
     EXPECT_EQ(fileBytes(path()), "[Form]\r\n"
                                  "Top=10\r\n"
                                  "Left=10\r\n"
@@ -152,7 +112,7 @@ TEST_F(IniFileTest, TheFirstSaveWritesTheWindowsFileByteForByte) {
                                  "Ricino=0\r\n"
                                  "Sintetico=0\r\n"
                                  "Nitrometano=0\r\n");
-    EXPECT_EQ(load(ini), Stored{});
+    EXPECT_EQ(load(ini), defaults());
     EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
 }
 
@@ -171,12 +131,12 @@ TEST_F(IniFileTest, SavesKeepAHandEditedFileIntactOutsideTheirEntries) {
                        "[options]\n"
                        "maxolio=25");
     IniFile ini(path(), QChar(','));
-    Stored saved;
+    StoredSettings saved = defaults();
     saved.top = 5;
-    saved.maxOlio = 18;
-    saved.qta = 1000;
-    saved.ricino = 10;
-    save(ini, saved);
+    saved.options.maxOil = 18;
+    saved.quantity = 1000;
+    saved.castor = 10;
+    writeStoredSettings(ini, saved);
     const std::string expected = "; Velimora\n"
                                  "[Form]\n"
                                  "top=5\n"
@@ -206,16 +166,16 @@ TEST_F(IniFileTest, SavesKeepAHandEditedFileIntactOutsideTheirEntries) {
     EXPECT_EQ(load(ini), saved);
 
     // With saving off only the placement and the flag change; the next start loads the rest.
-    Stored off = saved;
+    StoredSettings off = saved;
     off.maximized = true;
-    off.loaded = false;
-    off.maxOlio = 30;
-    save(ini, off);
+    off.options.saveOnExit = false;
+    off.options.maxOil = 30;
+    writeStoredSettings(ini, off);
     std::string offExpected = expected;
     offExpected.replace(offExpected.find("Maximized=0"), 11, "Maximized=1");
     offExpected.replace(offExpected.find("Loaded=1"), 8, "Loaded=0");
     EXPECT_EQ(fileBytes(path()), offExpected);
-    off.maxOlio = saved.maxOlio;
+    off.options.maxOil = saved.options.maxOil;
     EXPECT_EQ(load(ini), off);
 }
 
@@ -297,7 +257,7 @@ TEST_F(IniFileTest, RefusedWritesNameTheFullPath) {
     };
     for (const QString& p : paths) {
         EXPECT_EQ(writeError(p), unableToWrite(p)) << p.toStdString();
-        EXPECT_EQ(load(IniFile(p)), Stored{}) << p.toStdString();
+        EXPECT_EQ(load(IniFile(p)), defaults()) << p.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path("missing")));
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
@@ -379,34 +339,35 @@ TEST_F(IniFileTest, HostileFilesLoadAsDefaults) {
     std::string manyLines;
     for (int i = 0; i < 100'000; ++i)
         manyLines += i % 2 ? "Top=" + std::to_string(i) + "\r\n" : "[S" + std::to_string(i) + "]\n";
-    Stored huge;
-    huge.ricino = -123456789012345678901234567890.0; // a number, if beyond any field
+    StoredSettings huge = defaults();
+    huge.castor = -123456789012345678901234567890.0; // a number, if beyond any field
     const struct {
         const char* name;
         std::string content;
-        Stored loaded;
+        StoredSettings loaded;
     } cases[] = {
-        {"empty", "", {}},
-        {"binary", binary, {}},
-        {"10 MB of noise", noise, {}},
-        {"100,000 lines", manyLines, {}},
-        {"one line of 1,000,000 characters", "[Form]" + std::string(1'000'000, 'x'), {}},
-        {"a value of 1,000,000 digits", "[Form]\r\nTop=" + std::string(1'000'000, '9'), {}},
+        {"empty", "", defaults()},
+        {"binary", binary, defaults()},
+        {"10 MB of noise", noise, defaults()},
+        {"100,000 lines", manyLines, defaults()},
+        {"one line of 1,000,000 characters", "[Form]" + std::string(1'000'000, 'x'), defaults()},
+        {"a value of 1,000,000 digits", "[Form]\r\nTop=" + std::string(1'000'000, '9'), defaults()},
         {"numbers beyond 64 bits",
          "[Form]\r\nMaximized=18446744073709551616\r\nTop=-99999999999999999999\r\n"
          "Left=0x1FFFFFFFFFFFFFFFF\r\n[Components]\r\nQta=18446744073709551617\r\n"
          "Olio=1E99999999999999999999\r\nRicino=-123456789012345678901234567890\r\n"
          "Sintetico=1,5E-99999999999999999999\r\n",
          huge},
-        {"keys with no \"=\"", "[Form]\r\nMaximized\r\nTop\r\n[Opitons]\r\nLoaded\r\n", {}},
-        {"invalid UTF-8", "[Form]\r\nTop=\xC3\x28\r\n[\xFF\xFE\xFD]\r\nLeft=\xED\xA0\x80\r\n", {}},
-        {"UTF-16 of odd length", "\xFF\xFE[\0F\0o\0"s, {}},
+        {"keys with no \"=\"", "[Form]\r\nMaximized\r\nTop\r\n[Opitons]\r\nLoaded\r\n", defaults()},
+        {"invalid UTF-8", "[Form]\r\nTop=\xC3\x28\r\n[\xFF\xFE\xFD]\r\nLeft=\xED\xA0\x80\r\n",
+         defaults()},
+        {"UTF-16 of odd length", "\xFF\xFE[\0F\0o\0"s, defaults()},
     };
     for (const auto& c : cases) {
         writeBytes(path(), c.content);
         EXPECT_EQ(load(IniFile(path(), QChar(','))), c.loaded) << c.name;
     }
-    EXPECT_EQ(truncateToInt32(huge.ricino), std::numeric_limits<int>::min());
+    EXPECT_EQ(truncateToInt32(huge.castor), std::numeric_limits<int>::min());
 }
 
 TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {

@@ -1,0 +1,40 @@
+#pragma once
+
+// Everything the program keeps in its settings file, and the order in which it reads and writes
+// the entries: the window copies its state to and from this record.
+
+#include "MixTypes.h"
+
+#include <QSize>
+
+namespace velimora {
+
+class IniFile;
+
+struct StoredSettings {
+    bool maximized = false;
+    // The window's outer rectangle, frame and title bar included.
+    int top = 10;
+    int left = 10;
+    int height = 0;
+    int width = 0;
+    MixOptions options;
+    int quantity = 0;
+    // As stored: the window truncates them and its fields clamp them.
+    double alcoholOil = 0;
+    double castor = 0;
+    double synthetic = 0;
+    double nitromethane = 0;
+
+    bool operator==(const StoredSettings&) const = default;
+};
+
+// Every entry, each with its default; the placement defaults to 10,10 and five sixths of `screen`.
+StoredSettings readStoredSettings(const IniFile& ini, QSize screen);
+
+// The placement, the save flag and the maximized state; the options and the components only when
+// `stored.options.saveOnExit` is on. Throws IniWriteError at the first write refused: the entries
+// written before it stay written.
+void writeStoredSettings(IniFile& ini, const StoredSettings& stored);
+
+} // namespace velimora
