@@ -33,9 +33,9 @@ class HintLine;
 class LinkLabel;
 class MaskEdit;
 class PageView;
-class Shape;
 class SpinEdit;
 class StatusBar;
+class TubeView;
 } // namespace velimora
 
 class MainWindow : public QWidget, private velimora::MixFields {
@@ -138,11 +138,7 @@ private:
     velimora::Gauge* m_syntheticGauge = nullptr;
     velimora::Gauge* m_nitroGauge = nullptr;
 
-    // The test tube: the rest of the mix (the alcohol) and a band per component over it.
-    velimora::Shape* m_alcoholBand = nullptr;
-    velimora::Shape* m_castorBand = nullptr;
-    velimora::Shape* m_syntheticBand = nullptr;
-    velimora::Shape* m_nitroBand = nullptr;
+    velimora::TubeView* m_tubeView = nullptr;
     QLabel* m_tubeQuantityLabel = nullptr;
 
     velimora::PageView* m_resultsPage = nullptr;

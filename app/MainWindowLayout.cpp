@@ -1,7 +1,6 @@
 // The main window's controls, at their designed places (pixels at 96 dpi).
 #include "MainWindow.h"
 
-#include "Bevel.h"
 #include "CoolBar.h"
 #include "Fonts.h"
 #include "Gauge.h"
@@ -10,9 +9,9 @@
 #include "MaskEdit.h"
 #include "PageView.h"
 #include "Pictures.h"
-#include "Shape.h"
 #include "SpinEdit.h"
 #include "StatusBar.h"
+#include "TubeView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,7 +27,6 @@ const QColor kOlive(128, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kSilver(192, 192, 192);
-const QColor kTubeBody(255, 128, 64);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& bounds,
                   const QColor& color = {}, bool wrap = false) {
@@ -59,9 +57,13 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
-velimora::Bevel* makeLoweredFrame(QWidget* parent, const char* name, const QRect& bounds) {
-    auto* frame = new velimora::Bevel(parent);
+// A lowered frame one pixel wide, nothing inside; it draws only, the mouse goes to what lies under.
+QFrame* makeLoweredFrame(QWidget* parent, const char* name, const QRect& bounds) {
+    auto* frame = new QFrame(parent);
     frame->setObjectName(name);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(bounds);
     return frame;
 }
@@ -96,16 +98,6 @@ velimora::Gauge* makeGauge(QWidget* parent, const char* name, int top, const QCo
     gauge->setBarColor(bar);
     gauge->setBackColor(kSilver);
     return gauge;
-}
-
-velimora::Shape* makeBand(QWidget* parent, const char* name, const QColor& fill, bool visible) {
-    auto* shape = new velimora::Shape(parent);
-    shape->setObjectName(name);
-    shape->setGeometry(78, 257, 24, 100);
-    shape->setBrush(fill, Qt::SolidPattern);
-    shape->setNoPen();
-    shape->setVisible(visible);
-    return shape;
 }
 
 } // namespace
@@ -172,34 +164,33 @@ void MainWindow::createInputPanel() {
     graphTitle->setGeometry(4, 225, 181, 18);
     makeLoweredFrame(client, "graphFrame", {4, 243, 181, 130});
 
-    m_alcoholBand = makeBand(client, "alcoholBand", kTubeBody, false);
-    m_castorBand = makeBand(client, "castorBand", kOlive, false);
-    m_syntheticBand = makeBand(client, "syntheticBand", kRed, false);
-    m_nitroBand = makeBand(client, "nitroBand", kHeaderBlue, true);
+    // Over the whole panel, as bands typed out of range run past the tube.
+    m_tubeView = new velimora::TubeView(client);
+    m_tubeView->setObjectName("tubeView");
+    m_tubeView->setAccessibleName(graphTitle->text());
+    auto* tubeLayout = new QVBoxLayout(client);
+    tubeLayout->setContentsMargins(0, 0, 0, 0);
+    tubeLayout->addWidget(m_tubeView);
 
-    makeLabel(client, "quantityCaption", "ml miscela da preparare", {64, 32, 83, 26}, kBlue, true);
-    makeLabel(client, "alcoholOilCaption", "% di olio già presente nell'alcool", {62, 63, 115, 34},
-              kRed, true);
-    makeLabel(client, "castorCaption", "% Olio di Ricino", {62, 104, 90, 13}, kOlive);
-    makeLabel(client, "syntheticCaption", "% Olio Sintetico", {62, 143, 91, 13}, kRed);
-    makeLabel(client, "nitroCaption", "% Nitrometano", {62, 182, 86, 13}, kHeaderBlue);
+    QLabel* quantityCaption = makeLabel(client, "quantityCaption", "ml miscela da preparare",
+                                        {64, 32, 83, 26}, kBlue, true);
+    QLabel* alcoholOilCaption =
+        makeLabel(client, "alcoholOilCaption", "% di olio già presente nell'alcool",
+                  {62, 63, 115, 34}, kRed, true);
+    QLabel* castorCaption =
+        makeLabel(client, "castorCaption", "% Olio di Ricino", {62, 104, 90, 13}, kOlive);
+    QLabel* syntheticCaption =
+        makeLabel(client, "syntheticCaption", "% Olio Sintetico", {62, 143, 91, 13}, kRed);
+    QLabel* nitroCaption =
+        makeLabel(client, "nitroCaption", "% Nitrometano", {62, 182, 86, 13}, kHeaderBlue);
 
+    // Each gauge is named by the caption above it.
     m_castorGauge = makeGauge(client, "castorGauge", 120, kOlive);
+    m_castorGauge->setAccessibleName(castorCaption->text());
     m_syntheticGauge = makeGauge(client, "syntheticGauge", 159, kRed);
+    m_syntheticGauge->setAccessibleName(syntheticCaption->text());
     m_nitroGauge = makeGauge(client, "nitroGauge", 198, kHeaderBlue);
-
-    auto* tubeBase = new velimora::Shape(client);
-    tubeBase->setObjectName("tubeBase");
-    tubeBase->setGeometry(73, 357, 35, 3);
-    tubeBase->setKind(velimora::Shape::Kind::RoundRect);
-    tubeBase->setBrush(QColor(128, 128, 128), Qt::SolidPattern);
-    tubeBase->setPen(Qt::black, 1);
-
-    auto* tubeHatch = new velimora::Shape(client);
-    tubeHatch->setObjectName("tubeHatch");
-    tubeHatch->setGeometry(93, 260, 18, 94);
-    tubeHatch->setBrush(Qt::white, Qt::HorPattern);
-    tubeHatch->setNoPen();
+    m_nitroGauge->setAccessibleName(nitroCaption->text());
 
     m_tubeQuantityLabel = makeLabel(client, "tubeQuantityLabel", QString(), {110, 329, 67, 24});
 
@@ -219,6 +210,13 @@ void MainWindow::createInputPanel() {
         makeSpinEdit(client, "syntheticEdit", {8, 144, 49, 22}, 99, "% Soluto Olio Sintentico");
     m_nitroEdit = makeSpinEdit(client, "nitroEdit", {8, 184, 49, 22}, 99, "% Soluto Nitrometano");
 
+    // Each field is named by its caption.
+    quantityCaption->setBuddy(m_quantityEdit);
+    alcoholOilCaption->setBuddy(m_alcoholOilEdit);
+    castorCaption->setBuddy(m_castorEdit);
+    syntheticCaption->setBuddy(m_syntheticEdit);
+    nitroCaption->setBuddy(m_nitroEdit);
+
     // A 4-pixel gap between the two panels.
     m_panelGap = new QWidget(this);
     m_panelGap->setObjectName("panelGap");
@@ -237,6 +235,7 @@ void MainWindow::createResultsPanel() {
 
     m_resultsPage = new velimora::PageView(m_resultsPanel);
     m_resultsPage->setObjectName("resultsPage");
+    m_resultsPage->setAccessibleName(resultsTitle->text());
 
     m_creditLink = new velimora::LinkLabel(
         "Velimora è freeware  -  scrivi all'autore: Giulio Ferrante", m_resultsPanel);

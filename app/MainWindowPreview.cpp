@@ -5,9 +5,9 @@
 #include "MaskEdit.h"
 #include "PercentLimits.h"
 #include "PreviewGeometry.h"
-#include "Shape.h"
 #include "SpinEdit.h"
 #include "StatusBar.h"
+#include "TubeView.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -39,20 +39,18 @@ void MainWindow::refreshPreview() {
             gauge->setProgress(value);
     }
     updatePreview();
-    for (velimora::Shape* band : {m_alcoholBand, m_castorBand, m_syntheticBand, m_nitroBand})
-        band->show();
     m_tubeQuantityLabel->setText(QString::fromStdString(velimora::quantityCaption(m_inputs)));
     m_statusBar->setSimpleText(QString::fromStdString(velimora::oilTotalText(m_inputs)));
 }
 
 void MainWindow::updatePreview() {
-    const velimora::TubeBands bands = velimora::tubeBands(m_alcoholBand->y(), m_inputs);
-    auto place = [](velimora::Shape* shape, velimora::Band band) {
-        shape->setGeometry(shape->x(), band.top, shape->width(), band.height);
-    };
-    place(m_castorBand, bands.castor);
-    place(m_syntheticBand, bands.synthetic);
-    place(m_nitroBand, bands.nitro);
+    m_tubeView->setBands(velimora::tubeBands(velimora::TubeView::kTube.top(), m_inputs));
+    // What the picture shows, for a screen reader.
+    m_tubeView->setAccessibleName(QStringLiteral("Grafico delle %: Olio di Ricino %1 %, Olio "
+                                                 "Sintetico %2 %, Nitrometano %3 %")
+                                      .arg(int(m_inputs.castor))
+                                      .arg(int(m_inputs.synthetic))
+                                      .arg(int(m_inputs.nitromethane)));
 }
 
 void MainWindow::quantityChanged() {

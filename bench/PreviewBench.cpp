@@ -11,7 +11,7 @@
 #include "BenchSupport.h"
 #include "MainWindow.h"
 #include "MaskEdit.h"
-#include "Shape.h"
+#include "TubeView.h"
 #include "SpinEdit.h"
 #include "Startup.h"
 
@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
     velimora::SpinEdit* fields[] = {castor, window.findChild<velimora::SpinEdit*>("syntheticEdit"),
                                     window.findChild<velimora::SpinEdit*>("nitroEdit")};
     auto* inputPanel = window.findChild<QWidget*>("inputPanel");
-    auto* castorBand = window.findChild<velimora::Shape*>("castorBand");
+    auto* castorBand = window.findChild<velimora::TubeView*>("tubeView"); // paints the bands
     quantity->setMaskedText("1000");
 
     PaintWatch bandPaints(castorBand);
@@ -197,7 +197,7 @@ int main(int argc, char* argv[]) {
         };
     }
     castor->lineEdit()->setFocus(Qt::OtherFocusReason);
-    KeyWatch keyArrival(castor->lineEdit());
+    KeyWatch keyArrival(castor); // keys reach the spin box, which hands them to its editor
     constexpr int kPresses = 31;
     std::vector<double> toPaint;
     std::vector<double> fromArrival;

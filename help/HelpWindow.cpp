@@ -131,6 +131,7 @@ void HelpWindow::createHeader() {
     m_picture->setPixmap(
         pictures::icon(":/images/transmitter.png").pixmap(QSize(64, 32), devicePixelRatioF()));
     m_picture->setGeometry(15, 15, 64, 32);
+    m_picture->setAccessibleName(QStringLiteral("About Velimora")); // what a click on it opens
 
     m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")
                                    .arg(QString::fromUtf8(buildInfo::author),
@@ -158,6 +159,7 @@ void HelpWindow::createHelpText() {
     m_helpText->setLineWrapMode(QTextEdit::NoWrap);
     m_helpText->setPlainText(helpTextLines().join(QLatin1Char('\n')));
     m_helpText->setReadOnly(true);
+    m_helpText->setAccessibleName(windowTitle());
     m_helpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 

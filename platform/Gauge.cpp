@@ -8,16 +8,18 @@
 
 namespace velimora {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+Gauge::Gauge(QWidget* parent) : QProgressBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setRange(0, 100);
+    setValue(0);
+    // The value as text is what assistive technology reads; with it QProgressBar also repaints at
+    // every change of the value, however small. paintEvent draws no text.
+    setFormat(QStringLiteral("%v"));
+    setTextVisible(true);
 }
 
 void Gauge::setProgress(int value) {
-    value = std::clamp(value, kMinValue, kMaxValue);
-    if (value == m_progress)
-        return;
-    m_progress = value;
-    update();
+    setValue(std::clamp(value, minimum(), maximum()));
 }
 
 void Gauge::setBarColor(const QColor& color) {
@@ -36,7 +38,7 @@ void Gauge::setBackColor(const QColor& color) {
 
 void Gauge::paintEvent(QPaintEvent*) {
     guarded([&] {
-        const int filled = width() * (m_progress - kMinValue) / (kMaxValue - kMinValue);
+        const int filled = width() * (value() - minimum()) / (maximum() - minimum());
         QPainter painter(this);
         painter.fillRect(0, 0, filled, height(), m_barColor);
         painter.fillRect(filled, 0, width() - filled, height(), m_backColor);

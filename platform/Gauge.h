@@ -1,22 +1,20 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QProgressBar>
 
 namespace velimora {
 
-// A horizontal bar over 0..100 without text or border, filled from the left in the bar colour.
-class Gauge : public QWidget {
+// A progress bar over 0..100 drawn flat: filled from the left in the bar colour, the rest in the
+// back colour, without text or border. Setting a value outside the range clamps it (QProgressBar
+// would ignore it); it repaints only when the value changes.
+class Gauge : public QProgressBar {
     Q_OBJECT
 
 public:
-    static constexpr int kMinValue = 0;
-    static constexpr int kMaxValue = 100;
-
     explicit Gauge(QWidget* parent = nullptr);
 
-    int progress() const { return m_progress; }
-    // Clamps into kMinValue..kMaxValue; repaints only when the progress changes.
+    int progress() const { return value(); }
     void setProgress(int value);
 
     void setBarColor(const QColor& color);
@@ -26,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_progress = kMinValue;
     QColor m_barColor = Qt::black;
     QColor m_backColor = Qt::white;
 };

@@ -3,13 +3,12 @@
 #include "Conversions.h"
 #include "EventGuard.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QStyle>
-#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -19,8 +18,6 @@
 namespace velimora {
 
 namespace {
-
-constexpr int kButtonWidth = 15;
 
 // Digits, signs, shortcuts and keys that type no printable character (editing) pass.
 bool isAcceptedKey(const QKeyEvent& key) {
@@ -38,38 +35,35 @@ bool isAcceptedKey(const QKeyEvent& key) {
     return true;
 }
 
-QToolButton* makeStepButton(Qt::ArrowType arrow, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::ArrowCursor);
-    return button;
-}
-
 } // namespace
 
-SpinEdit::SpinEdit(QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_up(makeStepButton(Qt::UpArrow, m_edit)),
-      m_down(makeStepButton(Qt::DownArrow, m_edit)), m_lastText(QStringLiteral("0")) {
-    m_edit->setText(m_lastText);
-    m_edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_edit->installEventFilter(this);
-    setFocusProxy(m_edit);
-    setFocusPolicy(m_edit->focusPolicy());
-
-    connect(m_edit, &QLineEdit::textChanged, this, guard(this, &SpinEdit::onTextChanged));
-    connect(m_up, &QToolButton::clicked, this, guard(this, &SpinEdit::stepUp));
-    connect(m_down, &QToolButton::clicked, this, guard(this, &SpinEdit::stepDown));
-    connect(m_up, &QToolButton::pressed, this, guard(this, &SpinEdit::focusEditor));
-    connect(m_down, &QToolButton::pressed, this, guard(this, &SpinEdit::focusEditor));
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent), m_lastText(QStringLiteral("0")) {
+    lineEdit()->setText(m_lastText);
+    lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Keys sent to the editor itself take the same rules as those that reach it through the box.
+    lineEdit()->installEventFilter(this);
+    // The wheel steps the field under the mouse but does not give it the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(lineEdit(), &QLineEdit::textChanged, this, guard(this, &SpinEdit::onTextChanged));
 }
 
 int SpinEdit::value() {
-    if (const auto value = parseWholeNumber(m_edit->text().toStdString()))
+    if (const auto value = parseWholeNumber(lineEdit()->text().toStdString()))
         return *value;
     setText(QString::number(m_minValue));
     return m_minValue;
+}
+
+int SpinEdit::shownValue() const {
+    return parseWholeNumber(lineEdit()->text().toStdString()).value_or(m_minValue);
+}
+
+int SpinEdit::minimum() const {
+    return hasBounds() ? m_minValue : std::numeric_limits<int>::min();
+}
+
+int SpinEdit::maximum() const {
+    return hasBounds() ? m_maxValue : std::numeric_limits<int>::max();
 }
 
 void SpinEdit::setValue(int value) {
@@ -79,86 +73,112 @@ void SpinEdit::setValue(int value) {
 }
 
 void SpinEdit::selectAll() {
-    m_edit->selectAll();
+    lineEdit()->selectAll();
 }
 
 QString SpinEdit::text() const {
-    return m_edit->text();
+    return lineEdit()->text();
 }
 
 void SpinEdit::setText(const QString& text) {
-    if (text != m_edit->text())
-        m_edit->setText(text);
+    if (text != lineEdit()->text())
+        lineEdit()->setText(text);
 }
 
-QSize SpinEdit::sizeHint() const {
-    return {64, m_edit->sizeHint().height()};
+// Whatever stands in the field stays there until it is read, left or stepped.
+QValidator::State SpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
+
+void SpinEdit::fixup(QString&) const {}
+
+void SpinEdit::stepBy(int steps) {
+    guarded([&] {
+        const std::int64_t target = std::int64_t{value()} + std::int64_t{steps} * m_increment;
+        const std::int64_t fitted = std::clamp<std::int64_t>(
+            target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        setValue(static_cast<int>(fitted));
+    });
+}
+
+// Both arrows always work: a step past a bound writes the bound.
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+bool SpinEdit::handleKey(QKeyEvent* event) {
+    // One step per press whatever the modifiers, where QAbstractSpinBox steps ten with Ctrl.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return true;
+    }
+    if (!isAcceptedKey(*event)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    bool handled = false;
+    guarded([&] {
+        handled = handleKey(event);
+        // Page keys are no steps here: they go on to the window, as from any edit field.
+        if (!handled && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+            event->ignore();
+            handled = true;
+        }
+    });
+    if (handled)
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter leaves the caret and the selection where they were (the box would select all).
+        QLineEdit* edit = lineEdit();
+        const int cursor = edit->cursorPosition();
+        const int start = edit->selectionStart();
+        const int length = int(edit->selectedText().size());
+        QAbstractSpinBox::keyPressEvent(event);
+        if (start >= 0)
+            edit->setSelection(cursor == start ? start + length : start,
+                               cursor == start ? -length : length);
+        else
+            edit->setCursorPosition(cursor);
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && guarded([&] { return filterEditorEvent(event); }, false))
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress &&
+        guarded([&] { return handleKey(static_cast<QKeyEvent*>(event)); }, false))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
-bool SpinEdit::filterEditorEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Up) {
-            stepUp();
-            return true;
-        }
-        if (key->key() == Qt::Key_Down) {
-            stepDown();
-            return true;
-        }
-        return !isAcceptedKey(*key);
-    }
-    case QEvent::FocusOut: {
-        // Switching windows or opening a menu, with the mouse or from the keyboard, does not leave
-        // the field: a menu command reads the value as typed, as a tool button does.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    guarded([&] {
+        // Switching windows or opening a menu, with the mouse or from the keyboard, does not
+        // leave the field: a menu command reads the value as typed, as a tool button does.
+        const Qt::FocusReason reason = event->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason)
             clampOnExit();
         else
             awaitExit();
-        return false;
-    }
-    case QEvent::Wheel: {
-        // Wheel events over the buttons reach here too, as the buttons are the edit's children.
-        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        if (delta == 0)
-            return false;
-        stepBy(delta > 0 ? 1 : -1);
-        return true;
-    }
-    case QEvent::Resize:
-        placeButtons();
-        return false;
-    default:
-        return false;
-    }
-}
-
-void SpinEdit::resizeEvent(QResizeEvent* event) {
-    guarded([&] {
-        QWidget::resizeEvent(event);
-        m_edit->setGeometry(rect());
     });
 }
 
-void SpinEdit::stepUp() {
-    stepBy(1);
-}
-
-void SpinEdit::stepDown() {
-    stepBy(-1);
-}
-
-void SpinEdit::focusEditor() {
-    m_edit->setFocus(Qt::MouseFocusReason);
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+    // A step for any turn of the wheel, however small.
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    stepBy(delta > 0 ? 1 : -1);
+    event->accept();
 }
 
 void SpinEdit::onTextChanged(const QString& text) {
@@ -166,14 +186,9 @@ void SpinEdit::onTextChanged(const QString& text) {
     if (text == m_lastText)
         return;
     m_lastText = text;
+    QAccessibleValueChangeEvent valueChange(this, shownValue());
+    QAccessible::updateAccessibility(&valueChange);
     emit changed(this);
-}
-
-void SpinEdit::stepBy(int steps) {
-    const std::int64_t target = std::int64_t{value()} + std::int64_t{steps} * m_increment;
-    const std::int64_t fitted = std::clamp<std::int64_t>(target, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max());
-    setValue(static_cast<int>(fitted));
 }
 
 void SpinEdit::awaitExit() {
@@ -189,25 +204,15 @@ void SpinEdit::focusMoved(QWidget*, QWidget* now) {
         return;
     disconnect(m_exitWatch);
     m_exitWatch = {};
-    if (now != m_edit)
+    if (now != this && now != lineEdit())
         clampOnExit();
 }
 
 void SpinEdit::clampOnExit() {
-    // Reading also puts kMinValue over a text that is no number.
+    // Reading also puts the lower bound over a text that is no number.
     const int current = value();
     if (hasBounds() && (current < m_minValue || current > m_maxValue))
         setValue(current);
-}
-
-void SpinEdit::placeButtons() {
-    const int frame = m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_edit);
-    const int innerHeight = std::max(0, m_edit->height() - 2 * frame);
-    const int upHeight = innerHeight / 2;
-    const int left = std::max(frame, m_edit->width() - frame - kButtonWidth);
-    m_up->setGeometry(left, frame, kButtonWidth, upHeight);
-    m_down->setGeometry(left, frame + upHeight, kButtonWidth, innerHeight - upHeight);
-    m_edit->setTextMargins(0, 0, kButtonWidth, 0);
 }
 
 } // namespace velimora

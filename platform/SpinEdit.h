@@ -2,18 +2,23 @@
 
 #include "PercentField.h"
 
-#include <QWidget>
+#include <QAbstractSpinBox>
+#include <QMetaObject>
 
 class QLineEdit;
-class QToolButton;
 
 namespace velimora {
 
-// An integer field with up and down buttons. Reading parses the text without clamping and puts
-// kMinValue back over a text that is no whole number; writing clamps unless both bounds are
-// equal. Not a QSpinBox: its validation and fixup would rewrite what the user types.
-class SpinEdit : public QWidget, public PercentField {
+// An integer field with up and down arrows. On QAbstractSpinBox, so it is a spin box to the
+// keyboard, the style and assistive technology; not a QSpinBox, whose validation and fixup would
+// rewrite what the user types. Reading parses the text without clamping and puts the lower bound
+// back over a text that is no whole number; writing clamps unless both bounds are equal.
+class SpinEdit : public QAbstractSpinBox, public PercentField {
     Q_OBJECT
+    // What assistive technology reads and sets.
+    Q_PROPERTY(int value READ shownValue WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
@@ -26,45 +31,46 @@ public:
     void setMaxValue(int value) { m_maxValue = value; }
     void setIncrement(int value) { m_increment = value; }
 
+    // The value the text shows, read without touching it: the lower bound for a text that is no
+    // whole number.
+    int shownValue() const;
+    // The range a value is clamped into; the whole 32 bits when both bounds are equal.
+    int minimum() const;
+    int maximum() const;
+
     QString text() const;
     // As if typed: no clamping; `changed` fires when the text differs.
     void setText(const QString& text);
 
-    QLineEdit* lineEdit() const { return m_edit; }
-    QToolButton* upButton() const { return m_up; }
-    QToolButton* downButton() const { return m_down; }
+    using QAbstractSpinBox::lineEdit;
 
-    QSize sizeHint() const override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
 
 signals:
     // Every change of the text, typed or written by the program, at once.
     void changed(velimora::SpinEdit* sender);
 
 protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private slots:
-    void stepUp();
-    void stepDown();
-    void focusEditor();
-    void onTextChanged(const QString& text);
-    void focusMoved(QWidget* old, QWidget* now);
 
 private:
-    // True when the event to the editor ends here.
-    bool filterEditorEvent(QEvent* event);
-    void stepBy(int steps);
+    // True when the key ends here: an arrow key steps, a character that is no digit or sign is
+    // refused.
+    bool handleKey(QKeyEvent* event);
+    void onTextChanged(const QString& text);
+    void focusMoved(QWidget* old, QWidget* now);
     bool hasBounds() const { return m_minValue != m_maxValue; }
     // Leaving the field clamps it; the focus gone to a menu, a popup or another window has not
     // left it yet, so where it goes from there decides.
     void clampOnExit();
     void awaitExit();
-    void placeButtons();
 
-    QLineEdit* m_edit;
-    QToolButton* m_up;
-    QToolButton* m_down;
     QString m_lastText;
     QMetaObject::Connection m_exitWatch;
     int m_minValue = 0;

@@ -137,6 +137,9 @@ void OptionsDialog::createValuesPage() {
     m_maxNitroEdit = makeNumberField(m_valuesPage, "maxNitroEdit", 55);
     m_maxNitroLabel =
         makeLabel(m_valuesPage, "maxNitroLabel", "Massima % di Nitrometano ammessa", {62, 59});
+    // Each field is named by its label.
+    m_maxOilLabel->setBuddy(m_maxOilEdit);
+    m_maxNitroLabel->setBuddy(m_maxNitroEdit);
 }
 
 void OptionsDialog::createButtonPanel() {

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "PageView.h"
+#include "SpinArrows.h"
 #include "StatusBar.h"
 
 #include <QAction>
@@ -410,8 +411,8 @@ void MainWindowTest::heldSpinArrowUnderAnErrorShowsOneBox() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     fixture.quantityEdit()->setMaskedText("1 2");
     velimora::SpinEdit* castor = fixture.field("castorEdit");
-    QToolButton* up = castor->upButton();
-    QVERIFY(up->autoRepeat());
+    const QPoint up = spinArrow(castor, true);
+    const auto letGo = [castor, up] { QTest::mouseRelease(castor, Qt::LeftButton, {}, up); };
 
     QStringList boxes;
     const auto answer = [&](QWidget* modal) {
@@ -423,21 +424,20 @@ void MainWindowTest::heldSpinArrowUnderAnErrorShowsOneBox() {
             QTimer::singleShot(400, box, [box] { box->button(QMessageBox::Ok)->click(); });
         } else {
             // A second box means the arrow went on stepping: stop it so the test ends now.
-            up->setDown(false);
+            letGo();
             box->close();
         }
     };
     fixture.watchdog().answerNext(answer);
     fixture.watchdog().answerNext(answer);
-    QTest::mousePress(up, Qt::LeftButton);
+    QTest::mousePress(castor, Qt::LeftButton, {}, up);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 3000);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     const QString stepped = castor->text();
-    QVERIFY(!up->isDown());
     QTest::qWait(400); // an arrow still repeating would step on and fail again
     QCOMPARE(castor->text(), stepped);
     QCOMPARE(boxes, QStringList{"'1 2' is not a valid integer value."});
-    QTest::mouseRelease(up, Qt::LeftButton);
+    letGo();
     fixture.watchdog().forgetPending();
 }
 

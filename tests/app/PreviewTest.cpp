@@ -3,10 +3,13 @@
 #include "WindowFixture.h"
 
 #include "Gauge.h"
-#include "Shape.h"
 #include "StatusBar.h"
+#include "TubeView.h"
 
 #include <QLabel>
+
+#include <map>
+#include <optional>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -20,6 +23,8 @@ private slots:
     void startsWithTheWholeTubeInNitromethaneBlue();
     void refreshDrawsTheMix_data();
     void refreshDrawsTheMix();
+    void tubeShowsOneRowPerPointUnderItsHatch();
+    void framesAreLoweredAndLetTheMouseThrough();
     void aBurstOfEditsGivesOneRefresh();
     void limitsApplyAtTheRefreshWithoutStartingAnother();
     void blankQuantityKeepsTheLastCapture();
@@ -31,7 +36,23 @@ private:
     velimora::SpinEdit* synthetic() { return fixture.field("syntheticEdit"); }
     velimora::SpinEdit* nitro() { return fixture.field("nitroEdit"); }
     velimora::Gauge* gauge(const char* name) { return fixture.find<velimora::Gauge>(name); }
-    velimora::Shape* band(const char* name) { return fixture.find<velimora::Shape>(name); }
+    // A band of the tube by the name it had as a shape of its own.
+    struct TubeBand {
+        const velimora::TubeView* tube;
+        velimora::TubeView::Band band;
+        QRect geometry() const { return tube->bandGeometry(band); }
+        int height() const { return geometry().height(); }
+        bool isHidden() const { return !tube->isBandShown(band); }
+        bool isVisible() const { return tube->isVisible() && tube->isBandShown(band); }
+    };
+    std::optional<TubeBand> band(const QString& name) {
+        using Band = velimora::TubeView::Band;
+        const std::map<QString, Band> bands = {{"alcoholBand", Band::Alcohol},
+                                               {"castorBand", Band::Castor},
+                                               {"syntheticBand", Band::Synthetic},
+                                               {"nitroBand", Band::Nitro}};
+        return TubeBand{fixture.find<velimora::TubeView>("tubeView"), bands.at(name)};
+    }
     QList<int> gauges() {
         return {gauge("castorGauge")->progress(), gauge("syntheticGauge")->progress(),
                 gauge("nitroGauge")->progress()};
@@ -117,6 +138,64 @@ void PreviewTest::refreshDrawsTheMix() {
     QCOMPARE(band("alcoholBand")->geometry(), QRect(78, 257, 24, 100));
     QCOMPARE(tubeLabel(), label);
     QCOMPARE(this->status(), status);
+}
+
+// The worked example as painted: each band shows as many rows as its percentage, the body the
+// rest of 99; the foot is outlined in black and the hatch leaves the bands showing between its lines.
+void PreviewTest::tubeShowsOneRowPerPointUnderItsHatch() {
+    fixture.setInputs("1000", 2, 10, 5, 2);
+    QVERIFY(fixture.waitForRefresh());
+    QWidget* panel = fixture.find<QWidget>("inputPanelClient");
+    const QImage image = panel->grab().toImage();
+    const auto rows = [&](int x, int top, int bottom, const QColor& color) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += image.pixelColor(x, y) == color;
+        return count;
+    };
+    const int x = 85; // left of the hatch
+    QCOMPARE(rows(x, 244, 380, QColor(0, 128, 255)), 2);
+    QCOMPARE(rows(x, 244, 380, QColor(255, 0, 0)), 5);
+    QCOMPARE(rows(x, 244, 380, QColor(128, 128, 0)), 10);
+    QCOMPARE(rows(x, 244, 380, QColor(255, 128, 64)), 99 - 17);
+    QCOMPARE(image.pixelColor(101, 280), QColor(Qt::white)); // the last column of the tube is empty
+    QCOMPARE(image.pixelColor(77, 280), QColor(Qt::white));
+
+    const QColor grey(128, 128, 128);
+    QCOMPARE(image.pixelColor(90, 357), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(90, 358), grey);
+    QCOMPARE(image.pixelColor(90, 359), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(73, 358), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(107, 358), QColor(Qt::black));
+
+    const int hatchX = 99;
+    const int lines = rows(hatchX, 260, 352, Qt::white);
+    QVERIFY(lines > 1);
+    int between = 0;
+    for (const QColor& band : {QColor(255, 128, 64), QColor(128, 128, 0), QColor(255, 0, 0)})
+        between += rows(hatchX, 260, 352, band);
+    QCOMPARE(lines + between, 93);
+    QCOMPARE(image.pixelColor(hatchX, 353), QColor(255, 128, 64)); // its last row is left empty
+}
+
+// The frames of the input panel: dark above and left, light below and right, nothing inside.
+void PreviewTest::framesAreLoweredAndLetTheMouseThrough() {
+    auto* frame = fixture.find<QWidget>("inputFrame");
+    QWidget* panel = frame->parentWidget();
+    const QImage image = panel->grab().toImage();
+    const QRect r = frame->geometry();
+    const QRgb dark = frame->palette().color(QPalette::Dark).rgb();
+    const QRgb light = frame->palette().color(QPalette::Light).rgb();
+    QVERIFY(dark != light);
+    QCOMPARE(image.pixelColor(r.center().x(), r.top()).rgb(), dark);
+    QCOMPARE(image.pixelColor(r.left(), r.center().y()).rgb(), dark);
+    QCOMPARE(image.pixelColor(r.center().x(), r.bottom()).rgb(), light);
+    QCOMPARE(image.pixelColor(r.right(), r.center().y()).rgb(), light);
+    QCOMPARE(image.pixelColor(r.right(), r.top()).rgb(), light);
+    QCOMPARE(image.pixelColor(r.left() + 1, r.top() + 1), QColor(Qt::white));
+    // Neither the frames nor the tube take the mouse from the panel beneath.
+    QCOMPARE(panel->childAt(r.left(), r.center().y() + 60), nullptr);
+    QCOMPARE(panel->childAt(99, 300), nullptr);
 }
 
 void PreviewTest::aBurstOfEditsGivesOneRefresh() {

@@ -20,6 +20,7 @@
 #include "MemoryFields.h"
 #include "MixCalculation.h"
 #include "PageView.h"
+#include "SpinArrows.h"
 #include "PercentLimits.h"
 #include "TextPage.h"
 
@@ -765,14 +766,21 @@ private:
     }
 
     void clickControl(Rng& rng) {
-        std::vector<QWidget*> targets = {m_fixture.quantityEdit(), page(),
-                                         button("calculateButton"), button("clearButton")};
-        for (std::size_t i = 0; i < kFields.size(); ++i)
-            targets.insert(targets.end(),
-                           {field(i)->lineEdit(), field(i)->upButton(), field(i)->downButton()});
-        QWidget* target = rng.pick(targets);
-        const QPoint at(1 + rng.below(std::max(1, target->width() - 2)),
-                        1 + rng.below(std::max(1, target->height() - 2)));
+        // Each control with the area to click in; a spin box's arrows are areas of the box.
+        std::vector<std::pair<QWidget*, QRect>> targets;
+        for (QWidget* w : std::initializer_list<QWidget*>{m_fixture.quantityEdit(), page(),
+                                                          button("calculateButton"),
+                                                          button("clearButton")})
+            targets.emplace_back(w, w->rect());
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            velimora::SpinEdit* f = field(i);
+            targets.emplace_back(f->lineEdit(), f->lineEdit()->rect());
+            targets.emplace_back(f, spinArrowRect(f, true));
+            targets.emplace_back(f, spinArrowRect(f, false));
+        }
+        const auto& [target, area] = rng.pick(targets);
+        const QPoint at(area.left() + 1 + rng.below(std::max(1, area.width() - 2)),
+                        area.top() + 1 + rng.below(std::max(1, area.height() - 2)));
         clickLogged(target, at);
     }
 
@@ -910,10 +918,10 @@ private:
     // Held long enough to repeat: every step is a change, and a failing refresh ends the press.
     void holdArrow(Rng& rng) {
         velimora::SpinEdit* held = field(1 + std::size_t(rng.below(3)));
-        QToolButton* arrow = rng.percent(50) ? held->upButton() : held->downButton();
-        log("hold " + nameOf(arrow) + " of " + held->objectName());
-        QWidget* top = arrow->window();
-        const QPoint at = arrow->mapTo(top, arrow->rect().center());
+        const bool up = rng.percent(50);
+        log(QString("hold %1 arrow of %2").arg(up ? "up" : "down", held->objectName()));
+        QWidget* top = held->window();
+        const QPoint at = held->mapTo(top, spinArrow(held, up));
         QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
         QTest::qWait(350 + rng.below(300));
         QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at);
@@ -1071,7 +1079,7 @@ private:
             focus = m_awayFrom;
         for (std::size_t i = 0; i < kFields.size(); ++i) {
             velimora::SpinEdit* f = field(i);
-            if (f->lineEdit() == focus)
+            if (f == focus || f->lineEdit() == focus)
                 continue;
             const auto value = velimora::parseWholeNumber(f->text().toStdString());
             if (!value || *value < 0 || *value > kFields[i].max)

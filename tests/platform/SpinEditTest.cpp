@@ -1,5 +1,7 @@
 #include "SpinEdit.h"
 
+#include "SpinArrows.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -156,16 +158,16 @@ void SpinEditTest::stepsAndWrites() {
         QTest::keyClick(edit, Qt::Key_Down);
         break;
     case Step::ButtonUp:
-        QTest::mouseClick(field.spin->upButton(), Qt::LeftButton);
+        QTest::mouseClick(field.spin, Qt::LeftButton, {}, spinArrow(field.spin, true));
         break;
     case Step::ButtonDown:
-        QTest::mouseClick(field.spin->downButton(), Qt::LeftButton);
+        QTest::mouseClick(field.spin, Qt::LeftButton, {}, spinArrow(field.spin, false));
         break;
     case Step::WheelUp: {
-        const QPointF at(edit->rect().center());
-        QWheelEvent wheel(at, edit->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+        const QPointF at(edit->geometry().center());
+        QWheelEvent wheel(at, field.spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(edit, &wheel);
+        QApplication::sendEvent(field.spin, &wheel);
         break;
     }
     case Step::Leave:

@@ -1,7 +1,5 @@
-#include "Bevel.h"
 #include "Gauge.h"
 #include "MaskEdit.h"
-#include "Shape.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,10 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using velimora::Bevel;
 using velimora::Gauge;
 using velimora::MaskEdit;
-using velimora::Shape;
 
 namespace {
 
@@ -46,13 +42,6 @@ protected:
     }
 };
 
-int countRows(const QImage& image, int x, int top, int height, const QColor& color) {
-    int rows = 0;
-    for (int y = top; y < top + height; ++y)
-        rows += image.pixelColor(x, y) == color;
-    return rows;
-}
-
 int countColumns(const QImage& image, int left, int width, int y, const QColor& color) {
     int columns = 0;
     for (int x = left; x < left + width; ++x)
@@ -62,8 +51,6 @@ int countColumns(const QImage& image, int left, int width, int y, const QColor& 
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shape::Kind)
-
 class WidgetsTest : public QObject {
     Q_OBJECT
 
@@ -71,12 +58,6 @@ private slots:
     void gaugeClampsAndRepaintsOnlyOnChange();
     void gaugeFillsInProportion_data();
     void gaugeFillsInProportion();
-
-    void shapeWithoutOutlineLeavesLastRowAndColumn_data();
-    void shapeWithoutOutlineLeavesLastRowAndColumn();
-    void shapeOutlineRunsAlongItsBounds();
-    void hatchIsTransparentBetweenLinesAndToTheMouse();
-    void loweredBevelIsDarkAboveAndLeftLightBelowAndRight();
 
     void maskEditStartsAsFourBlanks();
     void maskEditTyping_data();
@@ -138,95 +119,6 @@ void WidgetsTest::gaugeFillsInProportion() {
     }
     if (filledColumns > 0)
         QCOMPARE(image.pixelColor(0, 4), bar);
-}
-
-void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn_data() {
-    QTest::addColumn<Shape::Kind>("kind");
-    QTest::addColumn<QSize>("size");
-
-    // clang-format off
-    QTest::newRow("tube body") << Shape::Kind::Rectangle << QSize(24, 100);
-    QTest::newRow("band of 2 %") << Shape::Kind::Rectangle << QSize(24, 3);
-    QTest::newRow("band of 0 %") << Shape::Kind::Rectangle << QSize(24, 1);
-    QTest::newRow("rounded") << Shape::Kind::RoundRect << QSize(35, 20);
-    // clang-format on
-}
-
-// A band for p % is p + 1 high and must show exactly p rows.
-void WidgetsTest::shapeWithoutOutlineLeavesLastRowAndColumn() {
-    QFETCH(Shape::Kind, kind);
-    QFETCH(QSize, size);
-    const QColor fill(0, 128, 255);
-    Ground ground;
-    auto* shape = new Shape(&ground.widget);
-    shape->setGeometry(QRect(QPoint(20, 20), size));
-    shape->setKind(kind);
-    shape->setBrush(fill);
-    shape->setNoPen();
-
-    const QImage image = ground.widget.grab().toImage();
-    const int middleX = 20 + size.width() / 2;
-    const int middleY = 20 + size.height() / 2;
-    QCOMPARE(countRows(image, middleX, 10, size.height() + 20, fill), size.height() - 1);
-    if (size.height() > 1) {
-        QCOMPARE(countColumns(image, 10, size.width() + 20, middleY, fill), size.width() - 1);
-        QCOMPARE(image.pixelColor(20, middleY), fill);
-    }
-    QCOMPARE(image.pixelColor(20 + size.width() - 1, middleY), kGround);
-    QCOMPARE(image.pixelColor(middleX, 20 + size.height() - 1), kGround);
-}
-
-// The foot of the tube: 35 x 3, grey with a 1-pixel black outline on its border.
-void WidgetsTest::shapeOutlineRunsAlongItsBounds() {
-    const QColor grey(128, 128, 128);
-    Ground ground;
-    auto* shape = new Shape(&ground.widget);
-    shape->setGeometry(20, 20, 35, 3);
-    shape->setKind(Shape::Kind::RoundRect);
-    shape->setBrush(grey);
-    shape->setPen(Qt::black, 1);
-
-    QCOMPARE(ground.at(*shape, 17, 0), QColor(Qt::black));
-    QCOMPARE(ground.at(*shape, 17, 1), grey);
-    QCOMPARE(ground.at(*shape, 17, 2), QColor(Qt::black));
-    QCOMPARE(ground.at(*shape, 0, 1), QColor(Qt::black));
-    QCOMPARE(ground.at(*shape, 34, 1), QColor(Qt::black));
-    QCOMPARE(ground.at(*shape, 17, 3), kGround);
-}
-
-void WidgetsTest::hatchIsTransparentBetweenLinesAndToTheMouse() {
-    Ground ground;
-    auto* shape = new Shape(&ground.widget);
-    shape->setGeometry(20, 20, 18, 94);
-    shape->setBrush(Qt::white, Qt::HorPattern);
-    shape->setNoPen();
-
-    const QImage image = ground.widget.grab().toImage();
-    const int lines = countRows(image, 29, 20, 94, Qt::white);
-    QVERIFY(lines > 1);
-    QCOMPARE(lines + countRows(image, 29, 20, 94, kGround), 94);
-    QCOMPARE(image.pixelColor(29, 20 + 93), kGround);
-
-    // The panel beneath keeps the mouse, and with it its hint.
-    QCOMPARE(ground.widget.childAt(29, 50), nullptr);
-}
-
-void WidgetsTest::loweredBevelIsDarkAboveAndLeftLightBelowAndRight() {
-    Ground ground;
-    auto* bevel = new Bevel(&ground.widget);
-    bevel->setGeometry(20, 20, 60, 40);
-    ground.widget.ensurePolished();
-    bevel->ensurePolished();
-    const QRgb dark = bevel->palette().color(QPalette::Dark).rgb();
-    const QRgb light = bevel->palette().color(QPalette::Light).rgb();
-    QVERIFY(dark != light);
-
-    QCOMPARE(ground.at(*bevel, 30, 0).rgb(), dark);   // top
-    QCOMPARE(ground.at(*bevel, 0, 20).rgb(), dark);   // left
-    QCOMPARE(ground.at(*bevel, 30, 39).rgb(), light); // bottom
-    QCOMPARE(ground.at(*bevel, 59, 20).rgb(), light); // right
-    QCOMPARE(ground.at(*bevel, 30, 20), kGround);
-    QCOMPARE(ground.widget.childAt(50, 40), nullptr); // the mouse passes through
 }
 
 void WidgetsTest::maskEditStartsAsFourBlanks() {

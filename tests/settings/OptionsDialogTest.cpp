@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "ModalWatchdog.h"
 #include "OptionsText.h"
+#include "SpinArrows.h"
 #include "SpinEdit.h"
 
 #include <QCheckBox>
@@ -93,7 +94,7 @@ void act(QWidget* dialog, const QString& action) {
         typeInto(maxNitro, "150");
     } else if (action == "oil maximum up button") {
         showPage(dialog, 1);
-        QTest::mouseClick(maxOil->upButton(), Qt::LeftButton);
+        QTest::mouseClick(maxOil, Qt::LeftButton, {}, spinArrow(maxOil, true));
     } else if (action == "nitro maximum Down key") {
         showPage(dialog, 1);
         QTest::mouseClick(maxNitro->lineEdit(), Qt::LeftButton);
@@ -548,7 +549,7 @@ void OptionsDialogTest::downButtonFromZeroGivesMinusOne() {
     open([&](OptionsDialog* dialog) {
         showPage(dialog, 1);
         auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
-        QTest::mouseClick(maxOil->downButton(), Qt::LeftButton);
+        QTest::mouseClick(maxOil, Qt::LeftButton, {}, spinArrow(maxOil, false));
         QCOMPARE(maxOil->text(), "-1");
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     });

@@ -1,0 +1,195 @@
+// What a screen reader finds in the windows, read through Qt's accessibility interfaces.
+#include "AppTestMain.h"
+#include "WindowFixture.h"
+
+#include "HelpWindow.h"
+#include "OptionsDialog.h"
+
+#include <QAccessible>
+#include <QTabWidget>
+
+namespace {
+
+QAccessibleInterface* readerOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+    return iface;
+}
+
+QString nameOf(QObject* object) {
+    return readerOf(object)->text(QAccessible::Name);
+}
+
+// The labels that name the control, by their text.
+QStringList labelsOf(QObject* object) {
+    QStringList labels;
+    for (const auto& [label, relation] : readerOf(object)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels;
+}
+
+QVariant valueOf(QObject* object) {
+    QAccessibleValueInterface* value = readerOf(object)->valueInterface();
+    return value ? value->currentValue() : QVariant();
+}
+
+// Every visible button under `root` in the accessible tree, and the names of those without one.
+QStringList unnamedButtons(QAccessibleInterface* root, int* buttons) {
+    QStringList unnamed;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (role == QAccessible::Button || role == QAccessible::CheckBox ||
+            role == QAccessible::ButtonMenu || role == QAccessible::PageTab) {
+            ++*buttons;
+            if (child->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << (child->object() ? child->object()->objectName() : QString("?"));
+        }
+        unnamed << unnamedButtons(child, buttons);
+    }
+    return unnamed;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.open(); }
+    void cleanup() { fixture.close(); }
+
+    void inputsAreNamedByTheirLabels_data();
+    void inputsAreNamedByTheirLabels();
+    void afterTheWorkedExampleTheValuesAndTheReportRead();
+    void noVisibleButtonIsUnnamed();
+    void optionsDialogReads();
+    void helpWindowReads();
+
+private:
+    WindowFixture fixture;
+};
+
+void AccessibilityTest::inputsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::newRow("quantity")       << "quantityEdit"   << int(QAccessible::EditableText) << "ml miscela da preparare";
+    QTest::newRow("oil in alcohol") << "alcoholOilEdit" << int(QAccessible::SpinBox)      << "% di olio già presente nell'alcool";
+    QTest::newRow("castor")         << "castorEdit"     << int(QAccessible::SpinBox)      << "% Olio di Ricino";
+    QTest::newRow("synthetic")      << "syntheticEdit"  << int(QAccessible::SpinBox)      << "% Olio Sintetico";
+    QTest::newRow("nitromethane")   << "nitroEdit"      << int(QAccessible::SpinBox)      << "% Nitrometano";
+    // clang-format on
+}
+
+void AccessibilityTest::inputsAreNamedByTheirLabels() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    auto* widget = fixture.window().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(int(readerOf(widget)->role()), role);
+    QCOMPARE(nameOf(widget), name);
+    QCOMPARE(labelsOf(widget), QStringList{name});
+}
+
+// The worked example as a screen reader meets it: the fields and gauges tell their values, the
+// tube says the mix, and the report reads as text in a named page.
+void AccessibilityTest::afterTheWorkedExampleTheValuesAndTheReportRead() {
+    fixture.setInputs("1000", 2, 10, 5, 2);
+    QVERIFY(fixture.waitForRefresh());
+    QTest::mouseClick(fixture.find<QWidget>("calculateButton"), Qt::LeftButton);
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+
+    QCOMPARE(readerOf(fixture.quantityEdit())->text(QAccessible::Value), QString("1000"));
+    const QList<std::pair<const char*, int>> fields = {
+        {"alcoholOilEdit", 2}, {"castorEdit", 10}, {"syntheticEdit", 5}, {"nitroEdit", 2}};
+    for (const auto& [name, value] : fields) {
+        QCOMPARE(valueOf(fixture.field(name)), QVariant(value));
+        QCOMPARE(readerOf(fixture.field(name))->text(QAccessible::Value), QString::number(value));
+    }
+
+    const QList<std::tuple<const char*, const char*, int>> gauges = {
+        {"castorGauge", "% Olio di Ricino", 10},
+        {"syntheticGauge", "% Olio Sintetico", 5},
+        {"nitroGauge", "% Nitrometano", 2}};
+    for (const auto& [name, label, value] : gauges) {
+        QObject* gauge = fixture.find<QObject>(name);
+        QCOMPARE(readerOf(gauge)->role(), QAccessible::ProgressBar);
+        QCOMPARE(nameOf(gauge), QString(label));
+        QCOMPARE(valueOf(gauge), QVariant(value));
+    }
+
+    QCOMPARE(nameOf(fixture.find<QObject>("tubeView")),
+             QString("Grafico delle %: Olio di Ricino 10 %, Olio Sintetico 5 %, Nitrometano 2 %"));
+
+    QAccessibleInterface* page = readerOf(fixture.find<QObject>("resultsPage"));
+    QCOMPARE(page->text(QAccessible::Name), QString("Pagina dei risultati"));
+    QVERIFY(page->state().readOnly);
+    QAccessibleTextInterface* text = page->textInterface();
+    QVERIFY(text);
+    const QString report = text->text(0, text->characterCount());
+    QVERIFY2(report.startsWith("Preparazione di ml 1000 di miscela al 15 % di olio"),
+             qPrintable(report));
+    QVERIFY2(report.contains("ml di Alcool (impuro) al 2 % di Olio già incluso"),
+             qPrintable(report));
+}
+
+void AccessibilityTest::noVisibleButtonIsUnnamed() {
+    int buttons = 0;
+    const QStringList unnamed = unnamedButtons(readerOf(&fixture.window()), &buttons);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY(buttons >= 6); // the tool bar's
+}
+
+void AccessibilityTest::optionsDialogReads() {
+    velimora::MixOptions options;
+    velimora::OptionsDialog dialog(&fixture.window(), options);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    int buttons = 0;
+    QStringList unnamed = unnamedButtons(readerOf(&dialog), &buttons);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY(buttons >= 5); // two check boxes, three push buttons
+    QCOMPARE(nameOf(dialog.findChild<QObject*>("saveOnExitCheck")), QString("Salva i dati in uscita"));
+
+    dialog.findChild<QTabWidget*>("pages")->setCurrentIndex(1);
+    const QList<std::tuple<const char*, const char*, int>> fields = {
+        {"maxOilEdit", "Massima % di Olio ammessa", 20},
+        {"maxNitroEdit", "Massima % di Nitrometano ammessa", 10}};
+    for (const auto& [name, label, value] : fields) {
+        QObject* field = dialog.findChild<QObject*>(name);
+        QCOMPARE(readerOf(field)->role(), QAccessible::SpinBox);
+        QCOMPARE(nameOf(field), QString(label));
+        QCOMPARE(labelsOf(field), QStringList{label});
+        QCOMPARE(valueOf(field), QVariant(value));
+    }
+    unnamed = unnamedButtons(readerOf(&dialog), &buttons);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+void AccessibilityTest::helpWindowReads() {
+    velimora::HelpWindow help(&fixture.window());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    int buttons = 0;
+    const QStringList unnamed = unnamedButtons(readerOf(&help), &buttons);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QCOMPARE(nameOf(help.findChild<QObject*>("okButton")), QString("OK"));
+
+    QAccessibleInterface* text = readerOf(help.findChild<QObject*>("helpText"));
+    QVERIFY(!text->text(QAccessible::Name).isEmpty());
+    QVERIFY(text->state().readOnly);
+    QVERIFY(text->textInterface()->text(0, 60).startsWith("PROGRAMMA FREEWARE"));
+    // The picture opens the About box: it is named for what it does.
+    QCOMPARE(nameOf(help.findChild<QObject*>("picture")), QString("About Velimora"));
+    QCOMPARE(nameOf(help.findChild<QObject*>("creditMailLink")),
+             QString("giulio.ferrante@velimora.example"));
+}
+
+VELIMORA_APP_TEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
