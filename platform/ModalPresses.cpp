@@ -1,12 +1,11 @@
 #include "ModalPresses.h"
 
 #include "EventGuard.h"
+#include "SpinEdit.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace velimora {
@@ -29,12 +28,8 @@ private:
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->isDown())
                 button->setDown(false); // also stops its auto-repeat
-        // A spin box's arrows are no buttons: a release stops the one held.
-        for (QAbstractSpinBox* spinBox : window->findChildren<QAbstractSpinBox*>()) {
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(spinBox, &release);
-        }
+        for (SpinEdit* field : window->findChildren<SpinEdit*>()) // its arrows are no buttons
+            field->releaseArrow();
         if (QWidget* grabber = QWidget::mouseGrabber(); grabber && window->isAncestorOf(grabber))
             grabber->releaseMouse();
     }

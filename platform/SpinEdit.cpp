@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -179,6 +180,13 @@ void SpinEdit::wheelEvent(QWheelEvent* event) {
     }
     stepBy(delta > 0 ? 1 : -1);
     event->accept();
+}
+
+void SpinEdit::releaseArrow() {
+    // Called directly rather than sent: no press ended, so nobody else is to hear of a release.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QAbstractSpinBox::mouseReleaseEvent(&release);
 }
 
 void SpinEdit::onTextChanged(const QString& text) {

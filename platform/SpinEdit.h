@@ -44,6 +44,9 @@ public:
 
     using QAbstractSpinBox::lineEdit;
 
+    // Lets go of an arrow held down with the mouse, so it stops stepping; nothing otherwise.
+    void releaseArrow();
+
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;
