@@ -6,9 +6,9 @@
 #include "Images.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
-#include "StatusBar.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -16,7 +16,7 @@
 
 MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
                        QString settingsPath, QWidget* parent)
-    : QWidget(parent), m_hintLine(hintLine), m_printer(printer),
+    : QMainWindow(parent), m_hintLine(hintLine), m_printer(printer),
       m_settingsPath(std::move(settingsPath)) {
     setObjectName("mainWindow");
     setWindowTitle("Velimora");
@@ -47,7 +47,7 @@ MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinte
 MainWindow::~MainWindow() = default;
 
 void MainWindow::showHint() {
-    m_statusBar->setSimpleText(m_hintLine.hint());
+    m_statusText->setText(m_hintLine.hint());
 }
 
 void MainWindow::focusQuantityOnFirstActivation() {
@@ -60,7 +60,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         m_shown = true;
         velimora::guarded([this] { loadSettings(); });
     }
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -81,7 +81,7 @@ bool MainWindow::event(QEvent* event) {
         m_activated = true;
         velimora::guarded([this] { focusQuantityOnFirstActivation(); });
     }
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 std::string MainWindow::quantityText() const {

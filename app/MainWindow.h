@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <QWidget>
+#include <QMainWindow>
 
 class QAction;
 class QFrame;
@@ -27,18 +27,17 @@ class QToolButton;
 
 namespace velimora {
 class ApplicationPrinter;
-class CoolBar;
 class Gauge;
 class HintLine;
 class LinkLabel;
 class MaskEdit;
 class PageView;
 class SpinEdit;
-class StatusBar;
+class TiledToolBar;
 class TubeView;
 } // namespace velimora
 
-class MainWindow : public QWidget, private velimora::MixFields {
+class MainWindow : public QMainWindow, private velimora::MixFields {
     Q_OBJECT
 
 public:
@@ -57,6 +56,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // No menu of tool bars to show or hide: there is one, and it stays.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     void createActions();
@@ -120,14 +121,14 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QAction* m_aboutItem = nullptr;
 
-    velimora::CoolBar* m_coolBar = nullptr;
+    velimora::TiledToolBar* m_toolBar = nullptr;
     QToolButton* m_clearButton = nullptr;
     QToolButton* m_helpButton = nullptr;
 
     QFrame* m_inputPanel = nullptr;
     QWidget* m_panelGap = nullptr;
     QFrame* m_resultsPanel = nullptr;
-    velimora::StatusBar* m_statusBar = nullptr;
+    QLabel* m_statusText = nullptr; // the status bar's one text, across its whole width
 
     velimora::MaskEdit* m_quantityEdit = nullptr;
     velimora::SpinEdit* m_alcoholOilEdit = nullptr;

@@ -1,7 +1,6 @@
 // The main window's controls, at their designed places (pixels at 96 dpi).
 #include "MainWindow.h"
 
-#include "CoolBar.h"
 #include "Fonts.h"
 #include "Gauge.h"
 #include "Images.h"
@@ -10,13 +9,14 @@
 #include "PageView.h"
 #include "Pictures.h"
 #include "SpinEdit.h"
-#include "StatusBar.h"
+#include "TiledToolBar.h"
 #include "TubeView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,13 +103,14 @@ velimora::Gauge* makeGauge(QWidget* parent, const char* name, int top, const QCo
 } // namespace
 
 void MainWindow::createToolBar() {
-    m_coolBar = new velimora::CoolBar(this);
-    m_coolBar->setObjectName("coolBar");
-    m_coolBar->setPicture(velimora::pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
+    m_toolBar = new velimora::TiledToolBar(this);
+    m_toolBar->setObjectName("toolBar");
+    m_toolBar->setPicture(velimora::pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
 
+    // The buttons at their designed places.
     auto* toolBar = new QWidget;
-    toolBar->setObjectName("toolBar");
-    m_coolBar->setBandChild(toolBar, 9, 871, 38);
+    toolBar->setObjectName("toolButtons");
+    m_toolBar->setContent(toolBar, 9, 871, 38);
 
     auto makeButton = [toolBar](const char* name, int left) {
         auto* button = new QToolButton(toolBar);
@@ -255,24 +256,30 @@ void MainWindow::createResultsPanel() {
 }
 
 void MainWindow::createStatusBar() {
-    m_statusBar = new velimora::StatusBar(this);
-    m_statusBar->setObjectName("statusBar");
-    m_statusBar->setFixedHeight(23);
+    auto* statusBar = new QStatusBar(this);
+    statusBar->setObjectName("statusBar");
+    statusBar->setFixedHeight(23);
+    statusBar->setSizeGripEnabled(true);
+    m_statusText = new QLabel(statusBar);
+    m_statusText->setObjectName("statusText");
+    m_statusText->setIndent(2);
+    // A long hint is clipped; it does not hold the window wide.
+    m_statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar->addWidget(m_statusText, 1);
+    setStatusBar(statusBar);
 }
 
 void MainWindow::createLayout() {
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
-    middle->addWidget(m_inputPanel);
-    middle->addWidget(m_panelGap);
-    middle->addWidget(m_resultsPanel, 1);
+    setMenuBar(m_menuBar);
+    addToolBar(m_toolBar);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(m_menuBar);
-    layout->addWidget(m_coolBar);
-    layout->addLayout(middle, 1);
-    layout->addWidget(m_statusBar);
+    auto* central = new QWidget;
+    central->setObjectName("centralPanels");
+    auto* panels = new QHBoxLayout(central);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(0);
+    panels->addWidget(m_inputPanel);
+    panels->addWidget(m_panelGap);
+    panels->addWidget(m_resultsPanel, 1);
+    setCentralWidget(central);
 }

@@ -6,7 +6,6 @@
 #include "PercentLimits.h"
 #include "PreviewGeometry.h"
 #include "SpinEdit.h"
-#include "StatusBar.h"
 #include "TubeView.h"
 
 #include <QLabel>
@@ -40,7 +39,7 @@ void MainWindow::refreshPreview() {
     }
     updatePreview();
     m_tubeQuantityLabel->setText(QString::fromStdString(velimora::quantityCaption(m_inputs)));
-    m_statusBar->setSimpleText(QString::fromStdString(velimora::oilTotalText(m_inputs)));
+    m_statusText->setText(QString::fromStdString(velimora::oilTotalText(m_inputs)));
 }
 
 void MainWindow::updatePreview() {

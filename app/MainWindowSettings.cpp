@@ -85,7 +85,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         m_pendingOuterRect.isValid() && windowHandle()->isExposed())
         velimora::guarded([this] { fitPendingOuterRect(); });
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::fitPendingOuterRect() {

@@ -5,7 +5,6 @@
 
 #include "PageView.h"
 #include "SpinArrows.h"
-#include "StatusBar.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -81,7 +80,7 @@ private:
     velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
     QAction* action(const char* name) { return fixture.find<QAction>(name); }
     QToolButton* button(const char* name) { return fixture.find<QToolButton>(name); }
-    QString status() { return fixture.find<velimora::StatusBar>("statusBar")->simpleText(); }
+    QString status() { return fixture.find<QLabel>("statusText")->text(); }
 
     WindowFixture fixture;
 };

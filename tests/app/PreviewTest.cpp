@@ -3,7 +3,6 @@
 #include "WindowFixture.h"
 
 #include "Gauge.h"
-#include "StatusBar.h"
 #include "TubeView.h"
 
 #include <QLabel>
@@ -58,7 +57,7 @@ private:
                 gauge("nitroGauge")->progress()};
     }
     QString tubeLabel() { return fixture.find<QLabel>("tubeQuantityLabel")->text(); }
-    QString status() { return fixture.find<velimora::StatusBar>("statusBar")->simpleText(); }
+    QString status() { return fixture.find<QLabel>("statusText")->text(); }
 
     WindowFixture fixture;
 };
