@@ -7,6 +7,8 @@ namespace velimora {
 // The quantity field: four positions, each a digit or a blank, always all four in text().
 // Typing overwrites the position at the caret; blanks may stand between digits.
 // Load with setMaskedText, not QLineEdit::setText.
+// Not QLineEdit::setInputMask: with a mask, text() leaves out the blanks, so "1 2" would read as
+// 12 where the quantity must be refused as no whole number, and four blanks as an empty text.
 class MaskEdit : public QLineEdit {
     Q_OBJECT
 
