@@ -6,6 +6,7 @@
 #include "Images.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,6 +43,7 @@ MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinte
     // Handlers are attached once the controls hold their designed values, so building the
     // window raises no change events.
     createConnections();
+    m_placement = new velimora::WindowPlacement(this);
 }
 
 MainWindow::~MainWindow() = default;

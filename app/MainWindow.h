@@ -34,6 +34,7 @@ class MaskEdit;
 class PageView;
 class SpinEdit;
 class TiledToolBar;
+class WindowPlacement;
 class TubeView;
 } // namespace velimora
 
@@ -55,7 +56,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // No menu of tool bars to show or hide: there is one, and it stays.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -92,8 +92,6 @@ private:
     // The settings file.
     void loadSettings();
     void saveSettings();
-    void placeOuterRect(const QRect& outer);
-    void fitPendingOuterRect();
 
     // What the calculation reads of the fields.
     std::string quantityText() const override;
@@ -111,7 +109,7 @@ private:
     QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
     bool m_activated = false;
     bool m_shown = false;
-    QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
+    velimora::WindowPlacement* m_placement = nullptr;
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;

@@ -7,12 +7,12 @@
 #include "MaskEdit.h"
 #include "SpinEdit.h"
 #include "StoredSettings.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -30,7 +30,7 @@ void MainWindow::loadSettings() {
         // The designed placement stays the restored one.
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
+        m_placement->place(QRect(stored.left, stored.top, stored.width, stored.height));
     }
     m_options = stored.options;
 
@@ -50,7 +50,7 @@ void MainWindow::saveSettings() {
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
 
     velimora::StoredSettings stored;
-    const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+    const QRect outer = m_placement->outerRect();
     stored.top = outer.top();
     stored.left = outer.left();
     stored.height = outer.height();
@@ -69,30 +69,4 @@ void MainWindow::saveSettings() {
     }
     velimora::IniFile ini(m_settingsPath);
     velimora::writeStoredSettings(ini, stored);
-}
-
-// The file's placement is the outer rectangle, frame and title bar included. The frame is known
-// only once the window manager has framed the window, so the window is placed again when it is
-// first exposed.
-void MainWindow::placeOuterRect(const QRect& outer) {
-    move(outer.topLeft());
-    resize(outer.size());
-    m_pendingOuterRect = outer;
-    windowHandle()->installEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        m_pendingOuterRect.isValid() && windowHandle()->isExposed())
-        velimora::guarded([this] { fitPendingOuterRect(); });
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::fitPendingOuterRect() {
-    // Placed by the window itself: the widget's own record of the frame may still be stale.
-    const QMargins frame = windowHandle()->frameMargins();
-    resize(m_pendingOuterRect.size().shrunkBy(frame));
-    windowHandle()->setPosition(m_pendingOuterRect.topLeft() + QPoint(frame.left(), frame.top()));
-    m_pendingOuterRect = QRect();
-    windowHandle()->removeEventFilter(this);
 }
