@@ -83,23 +83,3 @@ bool MainWindow::event(QEvent* event) {
     }
     return QWidget::event(event);
 }
-
-std::string MainWindow::quantityText() const {
-    return m_quantityEdit->text().toStdString();
-}
-velimora::PercentField& MainWindow::alcoholOilField() {
-    return *m_alcoholOilEdit;
-}
-velimora::PercentField& MainWindow::castorField() {
-    return *m_castorEdit;
-}
-velimora::PercentField& MainWindow::syntheticField() {
-    return *m_syntheticEdit;
-}
-velimora::PercentField& MainWindow::nitroField() {
-    return *m_nitroEdit;
-}
-
-void MainWindow::captureInputs() {
-    velimora::captureInputs(*this, m_inputs);
-}

@@ -8,6 +8,7 @@
 #include "Images.h"
 #include "LinkLabel.h"
 #include "MailLink.h"
+#include "MixCalculation.h"
 #include "MaskEdit.h"
 #include "OptionsDialog.h"
 #include "PageView.h"
@@ -20,6 +21,10 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -108,8 +113,39 @@ void MainWindow::createConnections() {
     setTabOrder(m_nitroEdit, m_resultsPage);
 }
 
+void MainWindow::captureInputs() {
+    captureInputs(m_quantityEdit->text().toStdString(), std::nullopt);
+}
+
+void MainWindow::captureInputs(const std::string& quantityText,
+                               const std::optional<velimora::LimitedPercents>& limited) {
+    const std::optional<std::int32_t> quantity = velimora::capturedQuantity(quantityText);
+    if (!quantity)
+        return;
+    // Read in the order of the report; a text that is no number is put back to 0 as it is read.
+    velimora::PercentValues percents;
+    percents.alcoholOil = m_alcoholOilEdit->value();
+    if (limited) {
+        percents.castor = limited->castor;
+        percents.synthetic = limited->synthetic;
+        percents.nitromethane = limited->nitromethane;
+    } else {
+        percents.castor = m_castorEdit->value();
+        percents.synthetic = m_syntheticEdit->value();
+        percents.nitromethane = m_nitroEdit->value();
+    }
+    m_inputs = velimora::capturedInputs(*quantity, percents);
+}
+
 void MainWindow::calculate() {
-    velimora::calculate(*this, *m_resultsPage, m_options, m_inputs);
+    // An error ends the command where it occurs: the page stays cleared, and of a report the page
+    // cannot take, the lines before stay.
+    if (!m_options.append)
+        m_resultsPage->clearPage();
+    const std::string quantityText = m_quantityEdit->text().toStdString();
+    captureInputs(quantityText, std::nullopt);
+    for (const velimora::ReportLine& line : velimora::calculationReport(m_inputs, quantityText))
+        m_resultsPage->appendLine(line);
 }
 
 void MainWindow::clearResults() {

@@ -1,5 +1,7 @@
 #include "PageView.h"
 
+#include "PageLines.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QTextBlock>
@@ -84,6 +86,19 @@ void PageView::updateFormat() {
     format.setFontStrikeOut(m_style.contains(FontStyle::StrikeOut));
     format.setForeground(baseColour());
     m_format = format;
+}
+
+void PageView::appendLine(std::string_view text) {
+    for (std::string_view line : linesToAppend(m_length, text))
+        addLine(line);
+}
+
+void PageView::appendLine(const ReportLine& line) {
+    setFontSize(line.fontSize);
+    FontStyles style = m_style;
+    setFontStyles(line.underlined ? style.include(FontStyle::Underline)
+                                  : style.exclude(FontStyle::Underline));
+    appendLine(line.text);
 }
 
 void PageView::addLine(std::string_view line) {

@@ -17,11 +17,9 @@
 #include "Conversions.h"
 #include "ErrorBox.h"
 #include "IniFile.h"
-#include "MemoryFields.h"
+#include "MemoryCommands.h"
 #include "MixCalculation.h"
 #include "PageView.h"
-#include "PercentLimits.h"
-#include "TextPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -947,16 +945,16 @@ private:
     // The same command run by the model on the same inputs writes the same page and says the same.
     void checkCalculation() {
         const Inputs& in = m_inputs;
-        velimora::MemoryMixFields fields;
+        velimora::testing::MemoryMixFields fields;
         fields.quantity = in.quantity.toStdString();
-        std::array<velimora::MemoryField*, 4> memory = {&fields.alcoholOil, &fields.castor,
+        std::array<velimora::testing::MemoryField*, 4> memory = {&fields.alcoholOil, &fields.castor,
                                                         &fields.synthetic, &fields.nitro};
         for (std::size_t i = 0; i < memory.size(); ++i)
             memory[i]->text = in.percents[i].toStdString();
         velimora::MixInputs captured = in.captured;
         QString expected;
         try {
-            velimora::calculate(fields, m_shadow, in.options, captured);
+            velimora::testing::calculate(fields, m_shadow, in.options, captured);
             ++m_reports;
         } catch (const std::exception& error) {
             expected = velimora::errorBoxText(QString::fromUtf8(error.what()));
@@ -1178,18 +1176,19 @@ private:
                           .arg(m_fixture.quantityEdit()->text())
                           .arg(quantity));
 
-        velimora::MemoryMixFields model;
-        std::array<velimora::MemoryField*, 4> memory = {&model.alcoholOil, &model.castor,
-                                                        &model.synthetic, &model.nitro};
-        velimora::PercentField* last = nullptr;
+        velimora::testing::MemoryMixFields model;
+        std::array<velimora::testing::MemoryField*, 4> memory = {&model.alcoholOil, &model.castor,
+                                                                 &model.synthetic, &model.nitro};
+        const velimora::testing::MemoryField* last = nullptr;
         for (std::size_t i = 1; i < memory.size(); ++i)
-            memory[i]->onChange = [&last](velimora::MemoryField& f) { last = &f; };
+            memory[i]->onChange = [&last](velimora::testing::MemoryField& f) { last = &f; };
         for (std::size_t i = 0; i < memory.size(); ++i) {
             const double stored = std::trunc(ini.readFloat("Components", kComponentKeys[i], 0));
             memory[i]->setValue(int(std::clamp(stored, 0.0, double(kFields[i].max))));
         }
         if (last)
-            velimora::applyLimits(model.castor, model.synthetic, model.nitro, last, options);
+            velimora::testing::applyLimits(model.castor, model.synthetic, model.nitro, last,
+                                           options);
         if (!m_fixture.waitForRefresh())
             violation("the new window's refresh never ran");
         for (std::size_t i = 0; i < memory.size(); ++i)
@@ -1240,7 +1239,7 @@ private:
     bool m_printFailureOffered = false;
 
     // The model's page, and what the window's page held when last compared with it.
-    velimora::TextPage m_shadow;
+    velimora::testing::TextPage m_shadow;
     int m_pageBlocks = 1;
     int m_pageCharacters = 1;
 
