@@ -14,13 +14,15 @@
 
 #include <utility>
 
+namespace velimora {
+
 MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
                        QString settingsPath, QWidget* parent)
     : QWidget(parent), m_hintLine(hintLine), m_printer(printer),
       m_settingsPath(std::move(settingsPath)) {
     setObjectName("mainWindow");
     setWindowTitle("Velimora");
-    setWindowIcon(images::appIcon());
+    setWindowIcon(pictures::appIcon());
     setFont(velimora::pixelFont("Verdana", 11));
 
     createActions();
@@ -83,3 +85,5 @@ bool MainWindow::event(QEvent* event) {
     }
     return QWidget::event(event);
 }
+
+} // namespace velimora

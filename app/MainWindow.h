@@ -41,7 +41,6 @@ class PageView;
 class Shape;
 class SpinEdit;
 class StatusBar;
-} // namespace velimora
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -152,3 +151,5 @@ private:
 
     QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
 };
+
+} // namespace velimora

@@ -1,15 +1,15 @@
 // The main window's actions, menu and commands.
 #include "MainWindow.h"
 
-#include "AuthorContact.h"
+#include "BuildInfo.h"
 #include "EventGuard.h"
 #include "HelpWindow.h"
 #include "HintLine.h"
 #include "Images.h"
 #include "LinkLabel.h"
 #include "MailLink.h"
-#include "MixCalculation.h"
 #include "MaskEdit.h"
+#include "MixCalculation.h"
 #include "OptionsDialog.h"
 #include "PageView.h"
 #include "Printing.h"
@@ -26,11 +26,13 @@
 #include <optional>
 #include <string>
 
+namespace velimora {
+
 namespace {
 
 QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
                     int image) {
-    auto* action = new QAction(images::toolIcon(image), caption, parent);
+    auto* action = new QAction(pictures::toolIcon(image), caption, parent);
     action->setObjectName(name);
     action->setIconText(caption); // Qt would drop the "..." under the tool bar's pictures
     // The hint shows as tooltip over tool buttons and in the status line over menu items.
@@ -43,7 +45,7 @@ QAction* makeAction(QObject* parent, const char* name, const QString& caption, c
 // tool bar's hot copy) and runs it.
 QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action,
                      int image) {
-    auto* item = menu->addAction(images::menuIcon(image), caption);
+    auto* item = menu->addAction(pictures::menuIcon(image), caption);
     item->setObjectName(name);
     item->setStatusTip(action->statusTip());
     QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
@@ -53,11 +55,13 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAct
 } // namespace
 
 void MainWindow::createActions() {
-    m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", images::kQuit);
+    m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", pictures::kQuit);
     m_calculateAction =
-        makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", images::kCalculate);
-    m_printAction = makeAction(this, "printAction", "Stampa...", "Stampa la lista", images::kPrint);
-    m_optionsAction = makeAction(this, "optionsAction", "Settings...", QString(), images::kOptions);
+        makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", pictures::kCalculate);
+    m_printAction =
+        makeAction(this, "printAction", "Stampa...", "Stampa la lista", pictures::kPrint);
+    m_optionsAction =
+        makeAction(this, "optionsAction", "Settings...", QString(), pictures::kOptions);
 }
 
 void MainWindow::createMenus() {
@@ -67,18 +71,18 @@ void MainWindow::createMenus() {
     QMenu* fileMenu = m_menuBar->addMenu("&File");
     fileMenu->setObjectName("fileMenu");
     fileMenu->menuAction()->setStatusTip("Prepara una miscela");
-    addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, images::kCalculate);
-    addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, images::kPrint);
+    addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, pictures::kCalculate);
+    addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, pictures::kPrint);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
-    addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, images::kQuit);
+    addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, pictures::kQuit);
 
     QMenu* optionsMenu = m_menuBar->addMenu("&Opzioni");
     optionsMenu->setObjectName("optionsMenu");
-    addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, images::kOptions);
+    addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, pictures::kOptions);
 
     QMenu* helpMenu = m_menuBar->addMenu("&Help");
     helpMenu->setObjectName("helpMenu");
-    m_aboutItem = helpMenu->addAction(images::menuIcon(images::kAbout), "&About...");
+    m_aboutItem = helpMenu->addAction(pictures::menuIcon(pictures::kAbout), "&About...");
     m_aboutItem->setObjectName("aboutItem");
 
     m_hintLine.watchMenuBar(m_menuBar);
@@ -161,7 +165,7 @@ void MainWindow::quit() {
 }
 
 void MainWindow::mailAuthor() {
-    velimora::openMailLink(velimora::kCreditMail);
+    velimora::openMailLink(velimora::buildInfo::kCreditMail);
 }
 
 void MainWindow::showHelp() {
@@ -171,3 +175,5 @@ void MainWindow::showHelp() {
 void MainWindow::showOptions() {
     velimora::showOptionsDialog(this, m_options);
 }
+
+} // namespace velimora

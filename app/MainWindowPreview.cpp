@@ -17,6 +17,8 @@
 #include <tuple>
 #include <utility>
 
+namespace velimora {
+
 void MainWindow::percentChanged(velimora::SpinEdit* field) {
     m_lastChanged = field;
     // One refresh covers a whole burst of edits: a running timer is not restarted.
@@ -83,3 +85,5 @@ void MainWindow::updatePreview() {
 void MainWindow::quantityChanged() {
     m_tubeQuantityLabel->setText("ml " + m_quantityEdit->text());
 }
+
+} // namespace velimora

@@ -11,8 +11,7 @@ void calculateAction(benchmark::State& state) {
     for (auto _ : state) {
         const velimora::MixInputs inputs =
             velimora::capturedInputs(*velimora::capturedQuantity("6985"), {1, 9, 2, 3});
-        const std::vector<velimora::ReportLine> lines =
-            velimora::calculationReport(inputs, "6985");
+        const std::vector<velimora::ReportLine> lines = velimora::calculationReport(inputs, "6985");
         benchmark::DoNotOptimize(lines.data());
     }
 }

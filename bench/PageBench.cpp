@@ -28,8 +28,8 @@
 
 namespace {
 
-using bench::spreadOf;
-using bench::Spread;
+using velimora::bench::Spread;
+using velimora::bench::spreadOf;
 
 void printSpread(const char* what, const std::vector<double>& ms, const char* unit = "reports") {
     const Spread s = spreadOf(ms);
@@ -41,11 +41,11 @@ void printSpread(const char* what, const std::vector<double>& ms, const char* un
 
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
-    setUpApplication(app);
-    bench::BenchWindow opened;
+    velimora::setUpApplication(app);
+    velimora::bench::BenchWindow opened;
     if (!opened.show("page_bench", false))
         return 1;
-    MainWindow& window = opened.window;
+    velimora::MainWindow& window = opened.window;
 
     // A 6985 ml mix of 9 % castor, 2 % synthetic, 3 % nitromethane from alcohol with 1 % oil.
     window.options().append = true;

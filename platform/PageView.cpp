@@ -39,9 +39,9 @@ PageView::PageView(QWidget* parent) : QTextEdit(parent) {
     base.setPointSize(kBaseSize);
     base.setBold(true);
     setFont(base);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, baseColour());
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, baseColor());
+    setPalette(colors);
 
     setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(kInnerMargin);
@@ -84,7 +84,7 @@ void PageView::updateFormat() {
     format.setFontItalic(m_style.contains(FontStyle::Italic));
     format.setFontUnderline(m_style.contains(FontStyle::Underline));
     format.setFontStrikeOut(m_style.contains(FontStyle::StrikeOut));
-    format.setForeground(baseColour());
+    format.setForeground(baseColor());
     m_format = format;
 }
 

@@ -26,13 +26,13 @@ public:
         QString text;
         qreal pointSize = 0;
         FontStyles style;
-        QColor colour;
+        QColor color;
         QStringList families;
     };
 
     static constexpr int kBaseSize = 9;
     static constexpr int kInnerMargin = 10;
-    static QColor baseColour() { return QColor(0, 0, 255); }
+    static QColor baseColor() { return QColor(0, 0, 255); }
     // Courier New where installed, its metric twin otherwise.
     static QStringList baseFamilies() {
         return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};

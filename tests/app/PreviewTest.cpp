@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using velimora::testing::WindowFixture;
+
 class PreviewTest : public QObject {
     Q_OBJECT
 

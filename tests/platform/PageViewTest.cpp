@@ -75,7 +75,7 @@ void PageViewTest::reportLinesKeepTheirAttributes() {
         QCOMPARE(line.text, QString::fromStdString(expected.text));
         QCOMPARE(line.pointSize, qreal(expected.size));
         QVERIFY2(line.style == expected.style, qPrintable(QString("line %1 style").arg(i)));
-        QCOMPARE(line.colour, QColor(0, 0, 255));
+        QCOMPARE(line.color, QColor(0, 0, 255));
         QCOMPARE(line.families.value(0), QString("Courier New"));
     }
     QCOMPARE(lines[0].pointSize, 12.0);
@@ -123,7 +123,7 @@ void PageViewTest::clearReturnsToBaseAttributes() {
     for (const PageView::Line& line : lines) {
         QCOMPARE(line.pointSize, 9.0);
         QVERIFY(line.style == FontStyles{FontStyle::Bold});
-        QCOMPARE(line.colour, QColor(0, 0, 255));
+        QCOMPARE(line.color, QColor(0, 0, 255));
     }
     // The base font resolves to the installed monospace family, 12 px at 96 dpi.
     const QFont shown = page.document()->lastBlock().begin().fragment().charFormat().font();
