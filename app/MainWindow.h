@@ -1,21 +1,26 @@
 #pragma once
 
 // The main window. Where its handlers lead:
-//   calculate                      -> velimora::calculate (clear unless appending, capture, report)
-//   percentChanged, refreshPreview -> velimora::applyLimits, captureInputs, tubeBands (the preview)
+//   calculate                      -> velimora::capturedQuantity, capturedInputs, calculationReport
+//                                     (the page cleared first unless appending)
+//   percentChanged, refreshPreview -> velimora::applyLimits, capturedQuantity, capturedInputs,
+//                                     tubeBands (the preview)
 //   print                          -> velimora::ApplicationPrinter (the run's printer, then the
 //                                     page)
 //   showHint                       <- velimora::HintLine (the control under the mouse, menu items)
 // Every handler is connected through velimora::guard, so an error ends only that handler and
 // shows the error box.
 
-#include "MixCalculation.h"
 #include "MixTypes.h"
+#include "PercentLimits.h"
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <QMainWindow>
+
+#include <optional>
+#include <string>
 
 class QAction;
 class QFrame;
@@ -34,11 +39,10 @@ class MaskEdit;
 class PageView;
 class SpinEdit;
 class TiledToolBar;
-class WindowPlacement;
 class TubeView;
-} // namespace velimora
+class WindowPlacement;
 
-class MainWindow : public QMainWindow, private velimora::MixFields {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -82,23 +86,20 @@ private:
     void quantityChanged();
     void percentChanged(velimora::SpinEdit* field);
     void refreshPreview();
-    void applyLimits();
+    velimora::LimitedPercents applyLimits();
     void updatePreview();
 
     void showHint();
     void focusQuantityOnFirstActivation();
+    // Each field is read once: the percentage fields only for a quantity that is not blank, and
+    // those the limits have just read are not read again.
     void captureInputs();
+    void captureInputs(const std::string& quantityText,
+                       const std::optional<velimora::LimitedPercents>& limited);
 
     // The settings file.
     void loadSettings();
     void saveSettings();
-
-    // What the calculation reads of the fields.
-    std::string quantityText() const override;
-    velimora::PercentField& alcoholOilField() override;
-    velimora::PercentField& castorField() override;
-    velimora::PercentField& syntheticField() override;
-    velimora::PercentField& nitroField() override;
 
     velimora::HintLine& m_hintLine;
     velimora::ApplicationPrinter& m_printer;
@@ -145,3 +146,5 @@ private:
 
     QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
 };
+
+} // namespace velimora

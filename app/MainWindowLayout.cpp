@@ -1,6 +1,7 @@
 // The main window's controls, at their designed places (pixels at 96 dpi).
 #include "MainWindow.h"
 
+#include "BuildInfo.h"
 #include "Fonts.h"
 #include "Gauge.h"
 #include "Images.h"
@@ -19,6 +20,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace velimora {
 
 namespace {
 
@@ -134,7 +137,7 @@ void MainWindow::createToolBar() {
     makeButton("calculateButton", 73)->setDefaultAction(m_calculateAction);
     m_clearButton = makeButton("clearButton", 138);
     m_clearButton->setText("Pulisci");
-    m_clearButton->setIcon(images::toolIcon(images::kClear));
+    m_clearButton->setIcon(pictures::toolIcon(pictures::kClear));
     m_clearButton->setToolTip("Svuota la pagina dei risultati");
     makeButton("printButton", 203)->setDefaultAction(m_printAction);
     QToolButton* optionsButton = makeButton("optionsButton", 268);
@@ -143,7 +146,7 @@ void MainWindow::createToolBar() {
     makeSeparator("helpSeparator", 333, 10);
     m_helpButton = makeButton("helpButton", 343);
     m_helpButton->setText("About...");
-    m_helpButton->setIcon(images::toolIcon(images::kAbout));
+    m_helpButton->setIcon(pictures::toolIcon(pictures::kAbout));
     m_helpButton->setToolTip("Informazioni su Velimora");
 }
 
@@ -238,8 +241,9 @@ void MainWindow::createResultsPanel() {
     m_resultsPage->setObjectName("resultsPage");
     m_resultsPage->setAccessibleName(resultsTitle->text());
 
-    m_creditLink = new velimora::LinkLabel(
-        "Velimora è freeware  -  scrivi all'autore: Giulio Ferrante", m_resultsPanel);
+    m_creditLink = new velimora::LinkLabel("Velimora è freeware  -  scrivi all'autore: " +
+                                               QString::fromUtf8(velimora::buildInfo::kAuthor),
+                                           m_resultsPanel);
     m_creditLink->setObjectName("creditLink");
     m_creditLink->setFixedHeight(18);
     // Clipped, like every other control, when the window is made narrow: its text sets no
@@ -283,3 +287,5 @@ void MainWindow::createLayout() {
     panels->addWidget(m_resultsPanel, 1);
     setCentralWidget(central);
 }
+
+} // namespace velimora

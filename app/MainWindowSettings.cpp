@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace velimora {
+
 namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
@@ -70,3 +72,5 @@ void MainWindow::saveSettings() {
     velimora::IniFile ini(m_settingsPath);
     velimora::writeStoredSettings(ini, stored);
 }
+
+} // namespace velimora

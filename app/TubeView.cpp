@@ -20,7 +20,7 @@ TubeView::TubeView(QWidget* parent)
     : QWidget(parent), m_bands{{{kTube, QColor(255, 128, 64), false},
                                 {kTube, QColor(128, 128, 0), false},
                                 {kTube, QColor(255, 0, 0), false},
-                                // Until the first refresh the whole tube shows in its colour.
+                                // Until the first refresh the whole tube shows in its color.
                                 {kTube, QColor(0, 128, 255), true}}} {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -5,8 +5,8 @@
 
 namespace velimora {
 
-// A progress bar over 0..100 drawn flat: filled from the left in the bar colour, the rest in the
-// back colour, without text or border. Setting a value outside the range clamps it (QProgressBar
+// A progress bar over 0..100 drawn flat: filled from the left in the bar color, the rest in the
+// back color, without text or border. Setting a value outside the range clamps it (QProgressBar
 // would ignore it); it repaints only when the value changes.
 class Gauge : public QProgressBar {
     Q_OBJECT

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PercentField.h"
-
 #include <QAbstractSpinBox>
 #include <QMetaObject>
 
@@ -13,7 +11,7 @@ namespace velimora {
 // keyboard, the style and assistive technology; not a QSpinBox, whose validation and fixup would
 // rewrite what the user types. Reading parses the text without clamping and puts the lower bound
 // back over a text that is no whole number; writing clamps unless both bounds are equal.
-class SpinEdit : public QAbstractSpinBox, public PercentField {
+class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What assistive technology reads and sets.
     Q_PROPERTY(int value READ shownValue WRITE setValue)
@@ -23,9 +21,9 @@ class SpinEdit : public QAbstractSpinBox, public PercentField {
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    int value() override;
-    void setValue(int value) override;
-    void selectAll() override;
+    int value();
+    void setValue(int value);
+    void selectAll();
 
     void setMinValue(int value) { m_minValue = value; }
     void setMaxValue(int value) { m_maxValue = value; }

@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QTabWidget>
 
+using velimora::testing::WindowFixture;
+
 namespace {
 
 QAccessibleInterface* readerOf(QObject* object) {
