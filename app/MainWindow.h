@@ -93,6 +93,7 @@ private:
     void saveSettings();
     void placeOuterRect(const QRect& outer);
     void fitPendingOuterRect();
+    void fitRestoredPlacement();
 
     // What the calculation reads of the fields.
     std::string quantityText() const override;
@@ -111,6 +112,9 @@ private:
     bool m_activated = false;
     bool m_shown = false;
     QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
+    QRect m_restoredOuterRect; // the outer rectangle to take when first restored from maximized
+    QRect m_maximizedGeometry; // where the window manager last put the maximized window
+    int m_restoreRequests = 0;
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;
