@@ -12,6 +12,7 @@
 #include "MixCalculation.h"
 #include "MixTypes.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -114,6 +115,7 @@ private:
     QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
     QRect m_restoredOuterRect; // the outer rectangle to take when first restored from maximized
     QRect m_maximizedGeometry; // where the window manager last put the maximized window
+    QElapsedTimer m_restoredSince;
     int m_restoreRequests = 0;
 
     QAction* m_quitAction = nullptr;

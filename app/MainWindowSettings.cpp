@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -103,14 +102,19 @@ void MainWindow::fitRestoredPlacement() {
         return;
     QWindow* window = windowHandle();
     if (windowState() != Qt::WindowNoState) {
-        m_maximizedGeometry = window->geometry();
+        if (windowState() == Qt::WindowMaximized)
+            m_maximizedGeometry = window->geometry();
         return;
     }
-    if (window->geometry() == m_maximizedGeometry)
+    if (!m_maximizedGeometry.isValid() || window->geometry() == m_maximizedGeometry)
         return;
-    if (m_restoreRequests == 0)
-        QTimer::singleShot(1000, this, [this] { m_restoredOuterRect = QRect(); });
-    if (window->frameGeometry() == m_restoredOuterRect || m_restoreRequests == 3)
+    if (!m_restoredSince.isValid())
+        m_restoredSince.start();
+    if (m_restoredSince.hasExpired(1000) || m_restoreRequests == 3) {
+        m_restoredOuterRect = QRect();
+        return;
+    }
+    if (window->frameGeometry() == m_restoredOuterRect)
         return;
     ++m_restoreRequests;
     // One request, on the window itself: the widget's own record may still be the maximized one.
