@@ -25,9 +25,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 void askForNoMinimizeBox(QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isWindow())
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.isWindow())
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t typeProperty = atom(connection, "_NET_WM_WINDOW_TYPE");
     const xcb_atom_t toolbar = atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");

@@ -1,3 +1,4 @@
+#include "ButtonGlyphsStyle.h"
 #include "ErrorBox.h"
 #include "EventGuard.h"
 #include "Exceptions.h"
@@ -126,6 +127,8 @@ void ErrorBoxTest::textGainsPeriodAfterDot() {
 
 void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     setErrorBoxPresenter({});
+    // As under a desktop theme that puts glyphs on dialog buttons.
+    ButtonGlyphsStyle glyphs;
     QGuiApplication::setApplicationDisplayName("Velimora");
     QWidget window;
     window.show();
@@ -138,6 +141,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QMessageBox::StandardButtons buttons;
     QWidget* owner = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
+    bool plainOk = false;
     ModalWatchdog watchdog;
     watchdog.answerNext([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -150,6 +154,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
         buttons = box->standardButtons();
         owner = box->parentWidget();
         modality = box->windowModality();
+        plainOk = box->button(QMessageBox::Ok)->icon().isNull();
         box->button(QMessageBox::Ok)->click();
     });
 
@@ -161,6 +166,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(owner, &window);
     QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY(plainOk);
     QVERIFY(seen.isNull()); // gone once closed
     const QStringList failures = watchdog.takeFailures();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
