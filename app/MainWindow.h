@@ -112,7 +112,7 @@ private:
     QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
     bool m_activated = false;
     bool m_shown = false;
-    QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
+    QRect m_pendingOuterRect;  // the outer rectangle to reach once the window manager frames us
     QRect m_restoredOuterRect; // the outer rectangle to take when first restored from maximized
     QRect m_maximizedGeometry; // where the window manager last put the maximized window
     QElapsedTimer m_restoredSince;

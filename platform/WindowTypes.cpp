@@ -15,8 +15,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
+                              nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -38,8 +38,8 @@ void askForNoMinimizeBox(QWidget& window) {
     std::vector<xcb_atom_t> types{toolbar};
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> current(
         xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, id, typeProperty, XCB_ATOM_ATOM, 0, 32), nullptr),
+            connection, xcb_get_property(connection, 0, id, typeProperty, XCB_ATOM_ATOM, 0, 32),
+            nullptr),
         &std::free);
     if (current && current->format == 32) {
         const auto* given = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));

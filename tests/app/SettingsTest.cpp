@@ -181,11 +181,10 @@ void SettingsTest::storedPlacementOpensAndSavesAsItStands_data() {
 
 void SettingsTest::storedPlacementOpensAndSavesAsItStands() {
     QFETCH(QRect, outer);
-    fixture.settingsBeforeOpen =
-        lines({"[Form]", qPrintable(QString("Top=%1").arg(outer.top())),
-               qPrintable(QString("Left=%1").arg(outer.left())),
-               qPrintable(QString("Height=%1").arg(outer.height())),
-               qPrintable(QString("Width=%1").arg(outer.width()))});
+    fixture.settingsBeforeOpen = lines({"[Form]", qPrintable(QString("Top=%1").arg(outer.top())),
+                                        qPrintable(QString("Left=%1").arg(outer.left())),
+                                        qPrintable(QString("Height=%1").arg(outer.height())),
+                                        qPrintable(QString("Width=%1").arg(outer.width()))});
     fixture.open();
     MainWindow& w = fixture.window();
     QTRY_COMPARE(w.windowHandle()->frameGeometry(), outer);
@@ -195,8 +194,7 @@ void SettingsTest::storedPlacementOpensAndSavesAsItStands() {
     QCOMPARE(saved, QStringList({QString("Form/Top=%1").arg(outer.top()),
                                  QString("Form/Left=%1").arg(outer.left()),
                                  QString("Form/Height=%1").arg(outer.height()),
-                                 QString("Form/Width=%1").arg(outer.width()),
-                                 "Form/Maximized=0"}));
+                                 QString("Form/Width=%1").arg(outer.width()), "Form/Maximized=0"}));
 }
 
 // Quantity, oil in the alcohol and nitromethane as last captured; castor and synthetic as their

@@ -3,8 +3,9 @@
 # 1024 x 768 screen) without touching it. The first close must write the settings file exactly
 # as a first run does; every later run must come back at exactly the place and size saved, the
 # frame and title bar included, with no creeping. Then a stored size smaller than the controls
-# must open and be saved as it stands, and a window opened maximized must come back at its
-# designed placement when the window manager restores it.
+# must open and be saved as it stands, a window opened maximized must come back at its designed
+# placement when the window manager restores it, and the help window and the options dialog must
+# offer no minimize, the help window centred on its own outer rectangle.
 # Usage: placement-test.sh <path of the velimora executable>
 set -euo pipefail
 
@@ -87,6 +88,33 @@ measure
 echo "$shown" >"$work/small-shown.txt"
 close_and_save small "$work/small-saved.txt"
 
+# The help window and the options dialog, opened from the keyboard: no minimize box, and the
+# help window centred on its own outer rectangle. Writes "allowed actions" and "help shown".
+rm -f "$work/velimora.INI"
+start dialogs
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+sleep 0.3
+dialog_window() {
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.05
+    done
+}
+main=$window
+xdotool key alt+o; sleep 0.3; xdotool key s
+window=$(dialog_window '^Opzioni$')
+xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/options-actions.txt"
+xdotool key Escape; sleep 0.3
+xdotool key alt+h; sleep 0.3; xdotool key a
+window=$(dialog_window '^Velimora - Help$')
+measure
+echo "$shown" >"$work/help-shown.txt"
+xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/help-actions.txt"
+xdotool key Return; sleep 0.3
+window=$main
+close_and_save dialogs "$work/dialogs-saved.txt"
+
 # Opened maximized, then restored by the window manager: the designed placement.
 printf '[Form]\r\nMaximized=1\r\nTop=33\r\nLeft=44\r\nHeight=400\r\nWidth=500\r\n' >"$work/velimora.INI"
 start restored
@@ -132,6 +160,17 @@ if [ "$(cat "$work/restored-shown.txt") / $(cat "$work/restored-saved.txt")" != 
     echo "$(cat "$work/restored-shown.txt") / $(cat "$work/restored-saved.txt")"
     status=1
 fi
+for dialog in options help; do
+    if [ ! -s "$work/$dialog-actions.txt" ] || grep -q MINIMIZE "$work/$dialog-actions.txt"; then
+        echo "The $dialog window offers minimize (or was not found): $(cat "$work/$dialog-actions.txt")"
+        status=1
+    fi
+done
+read -r _ _ _ help_width help_height <"$work/help-shown.txt"
+if [ "$(cat "$work/help-shown.txt")" != "shown $(((1024 - help_width) / 2)) $(((768 - help_height) / 2)) $help_width $help_height" ]; then
+    echo "The help window is not centred on its outer rectangle: $(cat "$work/help-shown.txt")"
+    status=1
+fi
 [ "$status" = 0 ] && echo "ten runs, each at $left,$top ${width}x$height, frame included;" \
-    "a small size and the restored placement as designed"
+    "a small size and the restored placement as designed; the dialogs without minimize"
 exit "$status"

@@ -1,5 +1,5 @@
-#include "ButtonGlyphsStyle.h"
 #include "HelpWindow.h"
+#include "ButtonGlyphsStyle.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -300,9 +300,9 @@ void HelpWindowTest::centredOnItsOwnFrame() {
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QWindow* window = help.windowHandle();
     QVERIFY(window->frameMargins() != owner.windowHandle()->frameMargins());
-    QTRY_COMPARE(window->frameGeometry().topLeft(),
-                 velimora::centredOnDesktop(velimora::screenGeometries(),
-                                            window->frameGeometry().size()));
+    QTRY_COMPARE(
+        window->frameGeometry().topLeft(),
+        velimora::centredOnDesktop(velimora::screenGeometries(), window->frameGeometry().size()));
 }
 
 void HelpWindowTest::eachOpeningIsAFreshModalWindow() {

@@ -1,5 +1,5 @@
-#include "ButtonGlyphsStyle.h"
 #include "ErrorBox.h"
+#include "ButtonGlyphsStyle.h"
 #include "EventGuard.h"
 #include "Exceptions.h"
 #include "ModalWatchdog.h"
