@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace velimora {
+
 namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
@@ -129,3 +131,5 @@ void MainWindow::fitPendingOuterRect() {
     m_pendingOuterRect = QRect();
     windowHandle()->removeEventFilter(this);
 }
+
+} // namespace velimora

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+using velimora::testing::WindowFixture;
+
 namespace {
 
 QByteArray lines(std::initializer_list<const char*> texts) {
@@ -120,7 +122,7 @@ void SettingsTest::firstShowLoadsTheFile() {
     // Checked once the refresh that loading starts has run, so that no timing decides the result.
     QVERIFY(fixture.waitForRefresh());
 
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QCOMPARE(w.isMaximized(), loaded.maximized);
     QCOMPARE(w.options().saveOnExit, loaded.saveOnExit);
     QCOMPARE(w.options().append, loaded.append);
@@ -146,7 +148,7 @@ void SettingsTest::maximizedKeepsTheDesignedPlacementForRestoring() {
     fixture.settingsBeforeOpen =
         lines({"[Form]", "Top=300", "Left=300", "Height=200", "Width=200", "Maximized=1"});
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QVERIFY(w.isMaximized());
 
     // Closing while maximized says so, with the maximized window's bounds.
@@ -201,7 +203,7 @@ void SettingsTest::storedPlacementOpensAndSavesAsItStands() {
 // fields show them at the close.
 void SettingsTest::closeWritesEveryEntryFromItsSource() {
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.options().append = true;
     w.options().maxOil = 30;
     fixture.setInputs("1000", 2, 10, 5, 3);
@@ -238,7 +240,7 @@ void SettingsTest::closeWritesEveryEntryFromItsSource() {
 void SettingsTest::closeWithSavingOffWritesOnlyPlacementAndTheFlag() {
     fixture.settingsBeforeOpen = lines({"[Options]", "Aggiungi=0", "MaxOlio=25"});
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.options().saveOnExit = false;
     w.options().append = true; // lost: saving is off
     fixture.setInputs("1000", 2, 10, 5, 3);
@@ -264,7 +266,7 @@ void SettingsTest::saveKeepsEverythingItDoesNotOwn() {
                               "Qta=50\n";
     fixture.settingsBeforeOpen = before;
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.close();
     const QByteArray after = fixture.settingsFile();
     QVERIFY2(after.startsWith("; written by hand\n\n[FORM]\ntop=5\nColour=blue\n"),
@@ -276,7 +278,7 @@ void SettingsTest::saveKeepsEverythingItDoesNotOwn() {
 void SettingsTest::refusedSaveKeepsTheWindowOpen() {
     fixture.settingsPathOverride = "/proc/velimora/velimora.INI";
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         QVERIFY(!w.close());
         QCOMPARE(fixture.errors.size(), attempt);
@@ -294,11 +296,11 @@ void SettingsTest::refusedSaveKeepsTheWindowOpen() {
 void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
     QByteArray file = lines({"[Form]", "Top=100", "Left=100", "Height=400", "Width=500",
                              "Maximized=0", "[Opitons]", "Loaded=1"});
-    file += ';' + QByteArray(velimora::IniFile::maxFileSize - file.size() - 12, 'x') + "\r\n";
-    QCOMPARE(file.size(), velimora::IniFile::maxFileSize - 9);
+    file += ';' + QByteArray(velimora::IniFile::kMaxFileSize - file.size() - 12, 'x') + "\r\n";
+    QCOMPARE(file.size(), velimora::IniFile::kMaxFileSize - 9);
     fixture.settingsBeforeOpen = file;
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.move(200, 100); // the same number of digits: fits in place
 
     QVERIFY(!w.close());
@@ -314,7 +316,7 @@ void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
 // placement and the flag.
 void SettingsTest::optionsDialogEditsTheWindowsOptions() {
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     fixture.setInputs("1000", 0, 10, 8, 0);
     QVERIFY(fixture.waitForRefresh());
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using velimora::testing::ModalWatchdog;
+
 using namespace velimora;
 
 namespace {

@@ -28,7 +28,7 @@ void showAboutBox(QWidget* owner, const QString& application, const QString& not
     box->setText(application);
     box->setInformativeText(
         QStringLiteral("Version %1\n%2\n\n%3")
-            .arg(QLatin1String(buildInfo::fileVersion), notice, operatingSystemText()));
+            .arg(QLatin1String(buildInfo::kFileVersion), notice, operatingSystemText()));
     box->setStandardButtons(QMessageBox::Ok);
     // A plain "OK", as on the system's own boxes, whatever the desktop theme draws.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
