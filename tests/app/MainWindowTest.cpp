@@ -511,7 +511,7 @@ void MainWindowTest::optionsOpenedFromTheKeyboardShowTheFocusMark() {
 // A window manager that minimizes a modal window alone leaves the windows it blocks looking
 // frozen: restoring the main window brings the modal window back.
 void MainWindowTest::restoringTheWindowBringsBackAMinimizedModal() {
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     bool back = false;
     fixture.watchdog().answerNext([&](QWidget* modal) {
         modal->setWindowState(Qt::WindowMinimized);

@@ -163,7 +163,7 @@ void SettingsTest::restoringFromMaximizedGivesTheDesignedPlacement() {
     fixture.settingsBeforeOpen =
         lines({"[Form]", "Maximized=1", "Top=33", "Left=44", "Height=400", "Width=500"});
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QTRY_VERIFY(w.isMaximized());
     w.setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(w.windowHandle()->frameGeometry(), QRect(194, 110, 896, 683));
@@ -188,7 +188,7 @@ void SettingsTest::storedPlacementOpensAndSavesAsItStands() {
                                         qPrintable(QString("Height=%1").arg(outer.height())),
                                         qPrintable(QString("Width=%1").arg(outer.width()))});
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QTRY_COMPARE(w.windowHandle()->frameGeometry(), outer);
 
     w.close();
