@@ -6,7 +6,6 @@
 #include "Images.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
-#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -45,7 +44,6 @@ MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinte
     // Handlers are attached once the controls hold their designed values, so building the
     // window raises no change events.
     createConnections();
-    m_placement = new velimora::WindowPlacement(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -81,6 +79,10 @@ bool MainWindow::event(QEvent* event) {
     // The status line belongs to the hint line and the preview; Qt's own status tips stay out.
     if (event->type() == QEvent::StatusTip)
         return true;
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize) {
+        velimora::guarded([this] { fitRestoredPlacement(); });
+    }
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
         velimora::guarded([this] { focusQuantityOnFirstActivation(); });

@@ -14,6 +14,7 @@
 #include "MixTypes.h"
 #include "PercentLimits.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -40,7 +41,6 @@ class PageView;
 class SpinEdit;
 class TiledToolBar;
 class TubeView;
-class WindowPlacement;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,6 +60,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // No menu of tool bars to show or hide: there is one, and it stays.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -100,6 +101,9 @@ private:
     // The settings file.
     void loadSettings();
     void saveSettings();
+    void placeOuterRect(const QRect& outer);
+    void fitPendingOuterRect();
+    void fitRestoredPlacement();
 
     velimora::HintLine& m_hintLine;
     velimora::ApplicationPrinter& m_printer;
@@ -110,7 +114,11 @@ private:
     QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
     bool m_activated = false;
     bool m_shown = false;
-    velimora::WindowPlacement* m_placement = nullptr;
+    QRect m_pendingOuterRect;  // the outer rectangle to reach once the window manager frames us
+    QRect m_restoredOuterRect; // the outer rectangle to take when first restored from maximized
+    QRect m_maximizedGeometry; // where the window manager last put the maximized window
+    QElapsedTimer m_restoredSince;
+    int m_restoreRequests = 0;
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;

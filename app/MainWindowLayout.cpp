@@ -274,6 +274,8 @@ void MainWindow::createStatusBar() {
 }
 
 void MainWindow::createLayout() {
+    // The window may be made as small as the window manager allows: the controls are clipped.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setMenuBar(m_menuBar);
     addToolBar(m_toolBar);
 

@@ -7,12 +7,12 @@
 #include "MaskEdit.h"
 #include "SpinEdit.h"
 #include "StoredSettings.h"
-#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace velimora {
 
@@ -20,6 +20,9 @@ namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
 constexpr int kLargestQuantity = 9999;
+
+// The designed outer rectangle, which a window opened maximized takes when first restored.
+constexpr QRect kDesignedOuterRect(194, 110, 896, 683);
 
 } // namespace
 
@@ -29,10 +32,11 @@ void MainWindow::loadSettings() {
         velimora::readStoredSettings(velimora::IniFile(m_settingsPath), screen);
 
     if (stored.maximized) {
-        // The designed placement stays the restored one.
+        // Restoring gives the designed placement; its frame is known only once restored.
+        m_restoredOuterRect = kDesignedOuterRect;
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        m_placement->place(QRect(stored.left, stored.top, stored.width, stored.height));
+        placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     }
     m_options = stored.options;
 
@@ -52,7 +56,7 @@ void MainWindow::saveSettings() {
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
 
     velimora::StoredSettings stored;
-    const QRect outer = m_placement->outerRect();
+    const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
     stored.top = outer.top();
     stored.left = outer.left();
     stored.height = outer.height();
@@ -71,6 +75,61 @@ void MainWindow::saveSettings() {
     }
     velimora::IniFile ini(m_settingsPath);
     velimora::writeStoredSettings(ini, stored);
+}
+
+// The file's placement is the outer rectangle, frame and title bar included. The frame is known
+// only once the window manager has framed the window, so the window is placed again when it is
+// first exposed.
+void MainWindow::placeOuterRect(const QRect& outer) {
+    move(outer.topLeft());
+    resize(outer.size());
+    m_pendingOuterRect = outer;
+    windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        m_pendingOuterRect.isValid() && windowHandle()->isExposed())
+        velimora::guarded([this] { fitPendingOuterRect(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A window opened maximized takes the designed outer rectangle when first restored. Until the
+// window manager has configured the restored window, Qt knows only the maximized window's frame
+// and place. A window manager may also place anew a window whose size it is asked to change
+// (openbox does, after the size has changed), so for a second after the restore the rectangle is
+// asked for again whenever the window stands elsewhere, three times at most.
+void MainWindow::fitRestoredPlacement() {
+    if (!m_restoredOuterRect.isValid())
+        return;
+    QWindow* window = windowHandle();
+    if (windowState() != Qt::WindowNoState) {
+        if (windowState() == Qt::WindowMaximized)
+            m_maximizedGeometry = window->geometry();
+        return;
+    }
+    if (!m_maximizedGeometry.isValid() || window->geometry() == m_maximizedGeometry)
+        return;
+    if (!m_restoredSince.isValid())
+        m_restoredSince.start();
+    if (m_restoredSince.hasExpired(1000) || m_restoreRequests == 3) {
+        m_restoredOuterRect = QRect();
+        return;
+    }
+    if (window->frameGeometry() == m_restoredOuterRect)
+        return;
+    ++m_restoreRequests;
+    // One request, on the window itself: the widget's own record may still be the maximized one.
+    window->setGeometry(m_restoredOuterRect.marginsRemoved(window->frameMargins()));
+}
+
+void MainWindow::fitPendingOuterRect() {
+    // Placed by the window itself: the widget's own record of the frame may still be stale.
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(m_pendingOuterRect.size().shrunkBy(frame));
+    windowHandle()->setPosition(m_pendingOuterRect.topLeft() + QPoint(frame.left(), frame.top()));
+    m_pendingOuterRect = QRect();
+    windowHandle()->removeEventFilter(this);
 }
 
 } // namespace velimora
