@@ -111,6 +111,7 @@ private:
     bool m_activated = false;
     bool m_shown = false;
     QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
+    bool m_settingsRefusalShown = false; // the last close told why the settings file is not saved
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;

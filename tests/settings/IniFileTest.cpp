@@ -278,18 +278,24 @@ TEST_F(IniFileTest, ARefusedWriteLeavesTheFileAsItWas) {
     ASSERT_EQ(full.size(), static_cast<std::size_t>(IniFile::maxFileSize));
     EXPECT_EQ(ini.readInteger("Form", "Left", 10), 7);
 
+    // Our own refusals say why: the system would have taken the file.
     try {
         ini.writeInteger("Form", "Height", 600); // the file would grow beyond the limit
         ADD_FAILURE() << "no error";
-    } catch (const IniWriteError& e) {
-        EXPECT_EQ(e.what(), unableToWrite(path()));
+    } catch (const IniRefusedError& e) {
+        EXPECT_EQ(e.what(), unableToWrite(path()) + ": the file would grow larger than 16 MB");
     }
     EXPECT_TRUE(fileBytes(path()) == full); // the earlier write included
 
     // A file beyond the limit reads as defaults and is never rewritten.
     writeBytes(path(), full + ";");
     EXPECT_EQ(ini.readInteger("Form", "Top", 10), 10);
-    EXPECT_THROW(ini.writeInteger("Form", "Top", 1), IniWriteError);
+    try {
+        ini.writeInteger("Form", "Top", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const IniRefusedError& e) {
+        EXPECT_EQ(e.what(), unableToWrite(path()) + ": the file is larger than 16 MB");
+    }
     EXPECT_TRUE(fileBytes(path()) == full + ";");
 }
 
