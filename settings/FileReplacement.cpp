@@ -45,7 +45,9 @@ FileCalls FileCalls::system() {
     calls.openAt = [](int folder, const char* name, int flags, mode_t mode) {
         return ::openat(folder, name, flags, mode);
     };
-    calls.write = [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); };
+    calls.write = [](int fd, const void* data, std::size_t size) {
+        return ::write(fd, data, size);
+    };
     calls.syncFile = [](int fd) { return ::fsync(fd); };
     calls.close = [](int fd) { return ::close(fd); };
     calls.renameAt = [](int folder, const char* from, const char* to) {

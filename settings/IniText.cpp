@@ -27,8 +27,7 @@ double IniText::readFloat(std::string_view section, std::string_view key, double
     return parseIniFloat(readString(section, key), def, m_decimalSeparator);
 }
 
-void IniText::writeString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniText::writeString(std::string_view section, std::string_view key, std::string_view value) {
     // The profile writer leaves an odd-length UTF-16 file alone: its last byte is no character.
     // Set aside and put back at the end, it stays in the file and out of every read.
     std::string_view text = m_bytes;

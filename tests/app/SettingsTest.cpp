@@ -284,8 +284,8 @@ void SettingsTest::fullDiskKeepsTheFileAndTheWindowOpen() {
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     fixture.settingsPathOverride = disk.filePath("velimora.INI");
-    const QByteArray before = lines({"; kept by hand", "[Form]", "Top=100", "Left=100",
-                                     "[Options]", "MaxOlio=25"});
+    const QByteArray before =
+        lines({"; kept by hand", "[Form]", "Top=100", "Left=100", "[Options]", "MaxOlio=25"});
     fixture.settingsBeforeOpen = before;
     fixture.open();
     MainWindow& w = fixture.window();

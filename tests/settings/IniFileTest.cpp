@@ -460,7 +460,8 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
         QStringList files = filesInFolder();
         ASSERT_EQ(files.removeAll("velimora.INI"), 1) << "round " << round;
         ASSERT_LE(files.size(), 1) << "round " << round;
-        ASSERT_TRUE(files.isEmpty() || killedTemporaryFiles.contains(files[0])) << "round " << round;
+        ASSERT_TRUE(files.isEmpty() || killedTemporaryFiles.contains(files[0]))
+            << "round " << round;
         leftovers += files.contains(killedTemporaryFiles.last());
     }
     ::munmap(shared, sizeof(Progress));
@@ -528,14 +529,19 @@ TEST_F(IniFileTest, AFailedCallOfTheSaveLeavesTheOldFile) {
         bool replaced;
     } cases[] = {
         {"no room for the temporary file",
-         [](FileCalls& c) { c.openAt = [](int, const char*, int, mode_t) { return int(failWith(ENOSPC)); }; },
+         [](FileCalls& c) {
+             c.openAt = [](int, const char*, int, mode_t) { return int(failWith(ENOSPC)); };
+         },
          false},
         {"the first write, no space",
-         [](FileCalls& c) { c.write = [](int, const void*, std::size_t) { return failWith(ENOSPC); }; },
+         [](FileCalls& c) {
+             c.write = [](int, const void*, std::size_t) { return failWith(ENOSPC); };
+         },
          false},
         {"half written, then no space",
          [](FileCalls& c) {
-             c.write = [calls = std::make_shared<int>(0)](int fd, const void* data, std::size_t size) {
+             c.write = [calls = std::make_shared<int>(0)](int fd, const void* data,
+                                                          std::size_t size) {
                  return (*calls)++ == 0 ? ::write(fd, data, size / 2) : failWith(ENOSPC);
              };
          },
@@ -544,17 +550,22 @@ TEST_F(IniFileTest, AFailedCallOfTheSaveLeavesTheOldFile) {
          [](FileCalls& c) { c.write = [](int, const void*, std::size_t) { return ssize_t(0); }; },
          false},
         {"the sync of the file, I/O error",
-         [](FileCalls& c) { c.syncFile = [](int) { return int(failWith(EIO)); }; },
-         false},
+         [](FileCalls& c) { c.syncFile = [](int) { return int(failWith(EIO)); }; }, false},
         {"the close, I/O error",
-         [](FileCalls& c) { c.close = [](int fd) { ::close(fd); return int(failWith(EIO)); }; },
+         [](FileCalls& c) {
+             c.close = [](int fd) {
+                 ::close(fd);
+                 return int(failWith(EIO));
+             };
+         },
          false},
         {"the rename",
-         [](FileCalls& c) { c.renameAt = [](int, const char*, const char*) { return int(failWith(EIO)); }; },
+         [](FileCalls& c) {
+             c.renameAt = [](int, const char*, const char*) { return int(failWith(EIO)); };
+         },
          false},
         {"the sync of the folder, I/O error",
-         [](FileCalls& c) { c.syncFolder = [](int) { return int(failWith(EIO)); }; },
-         true},
+         [](FileCalls& c) { c.syncFolder = [](int) { return int(failWith(EIO)); }; }, true},
     };
     const std::string before = handKeptFile();
     const std::string after = savedInto(before, closingSettings());
@@ -590,14 +601,17 @@ TEST_F(IniFileTest, ShortAndInterruptedWritesStillWriteTheWholeFile) {
 }
 
 // A real full disk, on a small tmpfs: with no byte free, and with 4 KiB free, where the temporary
-// file's first write goes through and a later one fails. Once space is freed, the save goes through.
+// file's first write goes through and a later one fails. Once space is freed, the save goes
+// through.
 TEST(FullDisk, ASaveLeavesTheFileAsItWasAndTheNextOneGoesThrough) {
     SmallFilesystem disk;
     if (!disk.mounted())
         GTEST_SKIP() << disk.why().toStdString();
     const QString path = disk.filePath("velimora.INI");
     const QDir folder(QFileInfo(path).absolutePath());
-    auto files = [&] { return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    auto files = [&] {
+        return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
     const std::string before = handKeptFile();
     for (const off_t leftFree : {0, 4096}) {
         writeBytes(path, before);
@@ -621,9 +635,9 @@ TEST(FullDisk, ASaveLeavesTheFileAsItWasAndTheNextOneGoesThrough) {
 // Only a regular file named by the pattern of our own temporary files is taken for one.
 TEST_F(IniFileTest, ASaveRemovesTheTemporaryFilesOfKilledSavesAndNothingElse) {
     writeBytes(path(), "[Form]\r\nTop=1\r\n");
-    QStringList kept = {".velimora.INI.saving-",       ".velimora.INI.saving-12x",
-                        ".velimora.INI.saving-123456789012", "velimora.INI.saving-7",
-                        ".other.INI.saving-7",         "velimora.INI.Ab12Cd"};
+    QStringList kept = {
+        ".velimora.INI.saving-", ".velimora.INI.saving-12x", ".velimora.INI.saving-123456789012",
+        "velimora.INI.saving-7", ".other.INI.saving-7",      "velimora.INI.Ab12Cd"};
     for (const QString& name : kept)
         writeBytes(path(name), "another program's");
     QDir(m_dir.path()).mkdir(".velimora.INI.saving-8");
@@ -631,7 +645,8 @@ TEST_F(IniFileTest, ASaveRemovesTheTemporaryFilesOfKilledSavesAndNothingElse) {
     writeBytes(path(".velimora.INI.saving-4242"), "");
 
     IniFile(path()).writeInteger("Form", "Top", 2);
-    kept << ".velimora.INI.saving-8" << "velimora.INI";
+    kept << ".velimora.INI.saving-8"
+         << "velimora.INI";
     QStringList found = filesInFolder();
     kept.sort();
     found.sort();
@@ -657,7 +672,8 @@ TEST_F(IniFileTest, SavesInOneFolderTakeTurns) {
     }
     {
         // The other program's save, under way while the child starts its own.
-        const int folder = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        const int folder =
+            ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
         ASSERT_EQ(::flock(folder, LOCK_EX), 0);
         ASSERT_EQ(::write(go[1], "g", 1), 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
