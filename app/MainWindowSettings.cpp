@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
@@ -68,18 +71,18 @@ void MainWindow::saveSettings() {
         stored.nitromethane = m_inputs.nitromethane;
     }
     velimora::IniFile ini(m_settingsPath);
+    const bool refusalShown = std::exchange(m_settingsRefusalShown, false);
     try {
         velimora::writeStoredSettings(ini, stored);
     } catch (const velimora::IniRefusedError& e) {
         // The system would take the file, we do not: that must not keep the user from closing.
-        if (m_settingsRefusalShown)
+        if (refusalShown)
             return;
         m_settingsRefusalShown = true;
         throw velimora::IniRefusedError(std::string(e.what()) +
                                         ". Close the window again to exit without saving the "
                                         "settings");
     }
-    m_settingsRefusalShown = false;
 }
 
 // The file's placement is the outer rectangle, frame and title bar included. The frame is known
