@@ -48,7 +48,7 @@ class FileReplacement {
 public:
     // Opens the folder of `target` (a file path, symbolic links already resolved), takes its lock
     // and removes the temporary files that earlier replacements of `target` left behind.
-    FileReplacement(const QString& target, FileCalls calls = FileCalls::system());
+    explicit FileReplacement(const QString& target, FileCalls calls = FileCalls::system());
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;

@@ -95,6 +95,51 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A file kept by hand: 71 comment lines, more than 4 KiB, and the program's entries.
+std::string handKeptFile() {
+    std::string file = "[Form]\r\nTop=5\r\nLeft=5\r\n";
+    for (int i = 0; i < 71; ++i)
+        file += "; note " + std::to_string(i) + " " + std::string(60, '-') + "\r\n";
+    return file + "[Options]\r\nMaxOlio=25\r\n";
+}
+
+StoredSettings closingSettings() {
+    StoredSettings s = defaults();
+    s.top = 40;
+    s.options.maxNitro = 15;
+    s.quantity = 1000;
+    s.castor = 12;
+    return s;
+}
+
+// What one save of `stored` makes of `file`.
+std::string savedInto(const std::string& file, const StoredSettings& stored) {
+    IniText text(file, ',');
+    writeStoredSettings(text, stored);
+    return text.bytes();
+}
+
+// The message of the error a save throws: empty when there is none, "refused" for our own.
+std::string saveError(IniFile ini, const StoredSettings& stored) {
+    try {
+        writeStoredSettings(ini, stored);
+    } catch (const IniRefusedError& e) {
+        return std::string("refused: ") + e.what();
+    } catch (const IniWriteError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+ssize_t failWith(int error) {
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
 TEST_F(IniFileTest, TheFirstSaveWritesTheWindowsFileByteForByte) {
     IniFile ini(path(), QChar(','));
     writeStoredSettings(ini, defaults());
@@ -380,12 +425,17 @@ TEST_F(IniFileTest, HostileFilesLoadAsDefaults) {
     EXPECT_EQ(truncateToInt32(huge.castor), std::numeric_limits<int>::min());
 }
 
+// Whole closes: all the entries of one, or none.
 TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
     // A large comment makes each save long enough to be caught half-way.
     const std::string comment = "; " + std::string(256 * 1024, '-') + "\r\n";
-    auto fileAfter = [&](int qta) {
-        return comment + "[Components]\r\nQta=" + std::to_string(qta) + "\r\n";
+    auto closing = [](int qta) {
+        StoredSettings s = closingSettings();
+        s.quantity = qta;
+        s.top = qta % 7;
+        return s;
     };
+    auto fileAfter = [&](int qta) { return savedInto(comment, closing(qta)); };
     using Clock = std::chrono::steady_clock;
     using Micros = std::chrono::microseconds;
     writeBytes(path(), fileAfter(0));
@@ -400,7 +450,8 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
     ASSERT_NE(shared, MAP_FAILED);
     auto* progress = new (shared) Progress{};
     const auto started = Clock::now();
-    IniFile(path()).writeInteger("Components", "Qta", 0);
+    IniFile first(path(), QChar(','));
+    writeStoredSettings(first, closing(0));
     progress->lastSaveMicros = std::chrono::duration_cast<Micros>(Clock::now() - started).count();
 
     std::mt19937 random(2024);
@@ -422,7 +473,7 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
             for (int next = qta + 1;; ++next) {
                 const auto begin = Clock::now();
                 try {
-                    ini.writeInteger("Components", "Qta", next);
+                    writeStoredSettings(ini, closing(next));
                 } catch (...) {
                     ::_exit(1);
                 }
@@ -466,57 +517,13 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
     }
     ::munmap(shared, sizeof(Progress));
     EXPECT_EQ(IniFile(path()).readInteger("Components", "Qta", -1), qta);
-    IniFile(path()).writeInteger("Components", "Qta", qta);
+    IniFile next(path(), QChar(','));
+    writeStoredSettings(next, closing(qta));
     EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
     std::cout << "[          ] 200 kills, " << qta << " saves, " << renamedUnreported
               << " killed between rename and report, " << leftovers
               << " temporary files left and removed\n";
 }
-
-namespace {
-
-// A file kept by hand: 71 comment lines, more than 4 KiB, and the program's entries.
-std::string handKeptFile() {
-    std::string file = "[Form]\r\nTop=5\r\nLeft=5\r\n";
-    for (int i = 0; i < 71; ++i)
-        file += "; note " + std::to_string(i) + " " + std::string(60, '-') + "\r\n";
-    return file + "[Options]\r\nMaxOlio=25\r\n";
-}
-
-StoredSettings closingSettings() {
-    StoredSettings s = defaults();
-    s.top = 40;
-    s.options.maxNitro = 15;
-    s.quantity = 1000;
-    s.castor = 12;
-    return s;
-}
-
-// What one save of `stored` makes of `file`.
-std::string savedInto(const std::string& file, const StoredSettings& stored) {
-    IniText text(file, ',');
-    writeStoredSettings(text, stored);
-    return text.bytes();
-}
-
-// The message of the error a save throws: empty when there is none, "refused" for our own.
-std::string saveError(IniFile ini, const StoredSettings& stored) {
-    try {
-        writeStoredSettings(ini, stored);
-    } catch (const IniRefusedError& e) {
-        return std::string("refused: ") + e.what();
-    } catch (const IniWriteError& e) {
-        return e.what();
-    }
-    return {};
-}
-
-ssize_t failWith(int error) {
-    errno = error;
-    return -1;
-}
-
-} // namespace
 
 // Each system call of a save failing in turn: the error names the file, the file is as it was
 // byte for byte and no temporary file stays; then a save with the system's own calls goes
