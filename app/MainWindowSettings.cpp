@@ -17,6 +17,8 @@
 #include <string>
 #include <utility>
 
+namespace velimora {
+
 namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
@@ -110,3 +112,5 @@ void MainWindow::fitPendingOuterRect() {
     m_pendingOuterRect = QRect();
     windowHandle()->removeEventFilter(this);
 }
+
+} // namespace velimora

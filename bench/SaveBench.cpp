@@ -63,7 +63,7 @@ bool measure(const char* name, const QByteArray& initial, const QString& folder,
         velimora::writeStoredSettings(ini, settings);
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const bench::Spread s = bench::spreadOf(ms);
+    const velimora::bench::Spread s = velimora::bench::spreadOf(ms);
     std::printf("  %-34s %8.2f ms median [%.2f-%.2f] (%d saves, file of %lld bytes)\n", name,
                 s.median, s.min, s.max, saves, static_cast<long long>(QFile(path).size()));
     return true;

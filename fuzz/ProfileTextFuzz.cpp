@@ -43,7 +43,7 @@ std::string asRead(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, maxProfileValueLength));
+    return std::string(value.substr(0, kMaxProfileValueLength));
 }
 
 bool isUtf16(std::string_view file) {
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkTextOfAClose(file, section, key, value, otherSection, otherKey);
 
     const auto otherBefore = readProfileString(file, otherSection, otherKey);
-    FUZZ_CHECK(!otherBefore || otherBefore->size() <= maxProfileValueLength);
+    FUZZ_CHECK(!otherBefore || otherBefore->size() <= kMaxProfileValueLength);
     (void)readProfileString(file, section, key);
 
     const auto written = writeProfileString(file, section, key, value);

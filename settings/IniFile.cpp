@@ -29,10 +29,10 @@ FileContent readWholeFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {FileState::Unreadable, {}};
     // The file may grow while we read it; one byte beyond the cap tells us it did.
-    const QByteArray bytes = file.read(IniFile::maxFileSize + 1);
+    const QByteArray bytes = file.read(IniFile::kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return {FileState::Unreadable, {}};
-    if (bytes.size() > IniFile::maxFileSize)
+    if (bytes.size() > IniFile::kMaxFileSize)
         return {FileState::TooLarge, {}};
     return {FileState::Read, bytes.toStdString()};
 }
@@ -89,7 +89,7 @@ void IniFile::update(const std::function<void(IniText&)>& edit) {
     if (text.refused())
         throw IniWriteError(unableToWrite());
     // Nor may a write leave a file that the next read could not take whole.
-    if (static_cast<qint64>(text.bytes().size()) > maxFileSize)
+    if (static_cast<qint64>(text.bytes().size()) > kMaxFileSize)
         throw IniRefusedError(unableToWrite() + ": the file would grow larger than 16 MB");
     if (!replacement.replace(text.bytes()))
         throw IniWriteError(unableToWrite());

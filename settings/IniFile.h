@@ -38,7 +38,7 @@ QChar systemDecimalSeparator();
 
 class IniFile {
 public:
-    static constexpr qint64 maxFileSize = maxSettingsFileSize;
+    static constexpr qint64 kMaxFileSize = kMaxSettingsFileSize;
 
     // A separator outside ASCII, which the file's code page cannot be trusted to hold, becomes ".".
     explicit IniFile(QString path, QChar decimalSeparator = systemDecimalSeparator(),

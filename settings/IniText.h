@@ -13,7 +13,7 @@
 namespace velimora {
 
 // Larger files are not read (they read as defaults) and never written: a read stays bounded.
-inline constexpr std::size_t maxSettingsFileSize = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxSettingsFileSize = 16 * 1024 * 1024;
 
 class IniText {
 public:

@@ -18,7 +18,7 @@
 namespace velimora {
 
 // The longest value a read returns; longer values are cut to this many characters.
-inline constexpr std::size_t maxProfileValueLength = 2047;
+inline constexpr std::size_t kMaxProfileValueLength = 2047;
 
 // Whether the file is read and written as UTF-16LE: it starts with the mark FF FE.
 bool isUtf16Profile(std::string_view file);

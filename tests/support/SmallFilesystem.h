@@ -15,6 +15,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+namespace velimora::testing {
+
 class SmallFilesystem {
 public:
     SmallFilesystem() {
@@ -68,3 +70,5 @@ private:
     bool m_mounted = false;
     QString m_why;
 };
+
+} // namespace velimora::testing
