@@ -52,7 +52,8 @@ public:
     // One read of the file, `edit` applied to it in memory, one replacement. Throws IniWriteError
     // when the file cannot be read whole, when `edit` makes a write that would not read back or
     // when the replacement fails; IniRefusedError when the file is, or would grow, over the cap.
-    // The file is then left as it was.
+    // The file is then left as it was, unless only the sync of its folder failed, after the
+    // rename (FileReplacement::replace).
     void update(const std::function<void(IniText&)>& edit);
 
     // Single entries: each read is one read() and each write one update().
