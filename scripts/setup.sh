@@ -5,13 +5,14 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
+    libxcb1-dev pkg-config # platform/: the window type X11 window managers read
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth
     cups libcups2-dev printer-driver-cups-pdf poppler-utils
     locales
     dpkg-dev file desktop-file-utils appstream
-    openbox xdotool wmctrl
+    openbox xdotool wmctrl x11-utils
     libxcb-xtest0-dev # bench/: real key presses for the key latency
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
     clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh

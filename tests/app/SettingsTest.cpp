@@ -60,6 +60,9 @@ private slots:
     void firstShowLoadsTheFile();
     void noFileOpensAtTheDefaultPlacement();
     void maximizedKeepsTheDesignedPlacementForRestoring();
+    void restoringFromMaximizedGivesTheDesignedPlacement();
+    void storedPlacementOpensAndSavesAsItStands_data();
+    void storedPlacementOpensAndSavesAsItStands();
     void closeWritesEveryEntryFromItsSource();
     void closeWithSavingOffWritesOnlyPlacementAndTheFlag();
     void saveKeepsEverythingItDoesNotOwn();
@@ -149,16 +152,53 @@ void SettingsTest::maximizedKeepsTheDesignedPlacementForRestoring() {
     fixture.open();
     velimora::MainWindow& w = fixture.window();
     QVERIFY(w.isMaximized());
-    // The designed place is the frame's; the restored geometry is the client area within it.
-    const QMargins frame = w.windowHandle()->frameMargins();
-    QCOMPARE(w.normalGeometry().topLeft(), QPoint(194 + frame.left(), 110 + frame.top()));
-    QCOMPARE(w.normalGeometry().width(), 888);
 
     // Closing while maximized says so, with the maximized window's bounds.
     w.close();
     const QStringList saved = entries(fixture.settingsFile());
     QVERIFY(saved.contains("Form/Maximized=1"));
     QVERIFY(saved.contains(QString("Form/Width=%1").arg(w.frameGeometry().width())));
+}
+
+// Restored, the window takes the designed outer rectangle, frame included, and the close saves it.
+void SettingsTest::restoringFromMaximizedGivesTheDesignedPlacement() {
+    fixture.settingsBeforeOpen =
+        lines({"[Form]", "Maximized=1", "Top=33", "Left=44", "Height=400", "Width=500"});
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    QTRY_VERIFY(w.isMaximized());
+    w.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(w.windowHandle()->frameGeometry(), QRect(194, 110, 896, 683));
+
+    w.close();
+    const QStringList saved = entries(fixture.settingsFile()).filter("Form/");
+    QCOMPARE(saved, QStringList({"Form/Maximized=0", "Form/Top=110", "Form/Left=194",
+                                 "Form/Height=683", "Form/Width=896"}));
+}
+
+// Applied as they stand: neither the layouts' minimum size nor the screen changes them.
+void SettingsTest::storedPlacementOpensAndSavesAsItStands_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("smaller than the controls") << QRect(60, 50, 200, 150);
+    QTest::newRow("past the screen's edges") << QRect(900, 700, 1500, 1000);
+}
+
+void SettingsTest::storedPlacementOpensAndSavesAsItStands() {
+    QFETCH(QRect, outer);
+    fixture.settingsBeforeOpen = lines({"[Form]", qPrintable(QString("Top=%1").arg(outer.top())),
+                                        qPrintable(QString("Left=%1").arg(outer.left())),
+                                        qPrintable(QString("Height=%1").arg(outer.height())),
+                                        qPrintable(QString("Width=%1").arg(outer.width()))});
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    QTRY_COMPARE(w.windowHandle()->frameGeometry(), outer);
+
+    w.close();
+    const QStringList saved = entries(fixture.settingsFile()).filter("Form/");
+    QCOMPARE(saved, QStringList({QString("Form/Top=%1").arg(outer.top()),
+                                 QString("Form/Left=%1").arg(outer.left()),
+                                 QString("Form/Height=%1").arg(outer.height()),
+                                 QString("Form/Width=%1").arg(outer.width()), "Form/Maximized=0"}));
 }
 
 // Quantity, oil in the alcohol and nitromethane as last captured; castor and synthetic as their
