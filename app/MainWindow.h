@@ -119,6 +119,7 @@ private:
     QRect m_maximizedGeometry; // where the window manager last put the maximized window
     QElapsedTimer m_restoredSince;
     int m_restoreRequests = 0;
+    bool m_settingsRefusalShown = false; // the last close told why the settings file is not saved
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;

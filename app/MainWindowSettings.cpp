@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <string>
+#include <utility>
+
 namespace velimora {
 
 namespace {
@@ -74,7 +77,18 @@ void MainWindow::saveSettings() {
         stored.nitromethane = m_inputs.nitromethane;
     }
     velimora::IniFile ini(m_settingsPath);
-    velimora::writeStoredSettings(ini, stored);
+    const bool refusalShown = std::exchange(m_settingsRefusalShown, false);
+    try {
+        velimora::writeStoredSettings(ini, stored);
+    } catch (const velimora::IniRefusedError& e) {
+        // The system would take the file, we do not: that must not keep the user from closing.
+        if (refusalShown)
+            return;
+        m_settingsRefusalShown = true;
+        throw velimora::IniRefusedError(std::string(e.what()) +
+                                        ". Close the window again to exit without saving the "
+                                        "settings");
+    }
 }
 
 // The file's placement is the outer rectangle, frame and title bar included. The frame is known
