@@ -28,8 +28,8 @@
 
 namespace {
 
-using bench::spreadOf;
 using bench::Spread;
+using bench::spreadOf;
 
 void printSpread(const char* what, const std::vector<double>& ms, const char* unit = "reports") {
     const Spread s = spreadOf(ms);

@@ -44,8 +44,8 @@ void idleFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-using bench::spreadOf;
 using bench::Spread;
+using bench::spreadOf;
 
 // Counts the paints of a widget and, once the paint that follows `arm` has been flushed (a queued
 // call runs after the whole repaint and its flush), notes the time.

@@ -10,8 +10,8 @@
 // Errors show in the real modal box, answered from inside its own event loop: that loop is where
 // a refresh can fire under a box, and the box's own queue is what keeps boxes from nesting.
 #include "AppTestMain.h"
-#include "OptionsText.h"
 #include "ModalResponder.h"
+#include "OptionsText.h"
 #include "WindowFixture.h"
 
 #include "Conversions.h"
