@@ -2,7 +2,7 @@
 
 #include "Pictures.h"
 
-namespace images {
+namespace velimora::pictures {
 
 namespace {
 
@@ -16,9 +16,9 @@ QString listPath(const char* list, int index) {
 // under the mouse from `activeList`.
 QIcon listIcon(int index, const char* activeList) {
     QIcon icon;
-    velimora::pictures::addTo(icon, listPath("normal", index), QIcon::Normal);
-    velimora::pictures::addTo(icon, listPath(activeList, index), QIcon::Active);
-    velimora::pictures::addTo(icon, listPath("normal", index + 1), QIcon::Disabled);
+    addTo(icon, listPath("normal", index), QIcon::Normal);
+    addTo(icon, listPath(activeList, index), QIcon::Active);
+    addTo(icon, listPath("normal", index + 1), QIcon::Disabled);
     return icon;
 }
 
@@ -35,9 +35,9 @@ QIcon toolIcon(int index) {
 
 QIcon appIcon() {
     QIcon icon;
-    velimora::pictures::addTo(icon, QStringLiteral(":/images/flask16.png"), QIcon::Normal);
-    velimora::pictures::addTo(icon, QStringLiteral(":/images/flask.png"), QIcon::Normal);
+    addTo(icon, QStringLiteral(":/images/flask16.png"), QIcon::Normal);
+    addTo(icon, QStringLiteral(":/images/flask.png"), QIcon::Normal);
     return icon;
 }
 
-} // namespace images
+} // namespace velimora::pictures

@@ -3,7 +3,7 @@
 #include <QIcon>
 
 // Tool bar and menu pictures: the normal list, its greyed copies and the hot list.
-namespace images {
+namespace velimora::pictures {
 
 constexpr int kCalculate = 0;
 constexpr int kClear = 2;
@@ -18,4 +18,4 @@ QIcon menuIcon(int index);
 QIcon toolIcon(int index);
 QIcon appIcon();
 
-} // namespace images
+} // namespace velimora::pictures

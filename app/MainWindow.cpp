@@ -14,13 +14,15 @@
 
 #include <utility>
 
+namespace velimora {
+
 MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
                        QString settingsPath, QWidget* parent)
     : QWidget(parent), m_hintLine(hintLine), m_printer(printer),
       m_settingsPath(std::move(settingsPath)) {
     setObjectName("mainWindow");
     setWindowTitle("Velimora");
-    setWindowIcon(images::appIcon());
+    setWindowIcon(pictures::appIcon());
     setFont(velimora::pixelFont("Verdana", 11));
 
     createActions();
@@ -84,22 +86,4 @@ bool MainWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-std::string MainWindow::quantityText() const {
-    return m_quantityEdit->text().toStdString();
-}
-velimora::PercentField& MainWindow::alcoholOilField() {
-    return *m_alcoholOilEdit;
-}
-velimora::PercentField& MainWindow::castorField() {
-    return *m_castorEdit;
-}
-velimora::PercentField& MainWindow::syntheticField() {
-    return *m_syntheticEdit;
-}
-velimora::PercentField& MainWindow::nitroField() {
-    return *m_nitroEdit;
-}
-
-void MainWindow::captureInputs() {
-    velimora::captureInputs(*this, m_inputs);
-}
+} // namespace velimora

@@ -1,21 +1,26 @@
 #pragma once
 
 // The main window. Where its handlers lead:
-//   calculate                      -> velimora::calculate (clear unless appending, capture, report)
-//   percentChanged, refreshPreview -> velimora::applyLimits, captureInputs, tubeBands (the preview)
+//   calculate                      -> velimora::capturedQuantity, capturedInputs, calculationReport
+//                                     (the page cleared first unless appending)
+//   percentChanged, refreshPreview -> velimora::applyLimits, capturedQuantity, capturedInputs,
+//                                     tubeBands (the preview)
 //   print                          -> velimora::ApplicationPrinter (the run's printer, then the
 //                                     page)
 //   showHint                       <- velimora::HintLine (the control under the mouse, menu items)
 // Every handler is connected through velimora::guard, so an error ends only that handler and
 // shows the error box.
 
-#include "MixCalculation.h"
 #include "MixTypes.h"
+#include "PercentLimits.h"
 
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
+#include <string>
 
 class QAction;
 class QFrame;
@@ -36,9 +41,8 @@ class PageView;
 class Shape;
 class SpinEdit;
 class StatusBar;
-} // namespace velimora
 
-class MainWindow : public QWidget, private velimora::MixFields {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -81,25 +85,22 @@ private:
     void quantityChanged();
     void percentChanged(velimora::SpinEdit* field);
     void refreshPreview();
-    void applyLimits();
+    velimora::LimitedPercents applyLimits();
     void updatePreview();
 
     void showHint();
     void focusQuantityOnFirstActivation();
+    // Each field is read once: the percentage fields only for a quantity that is not blank, and
+    // those the limits have just read are not read again.
     void captureInputs();
+    void captureInputs(const std::string& quantityText,
+                       const std::optional<velimora::LimitedPercents>& limited);
 
     // The settings file.
     void loadSettings();
     void saveSettings();
     void placeOuterRect(const QRect& outer);
     void fitPendingOuterRect();
-
-    // What the calculation reads of the fields.
-    std::string quantityText() const override;
-    velimora::PercentField& alcoholOilField() override;
-    velimora::PercentField& castorField() override;
-    velimora::PercentField& syntheticField() override;
-    velimora::PercentField& nitroField() override;
 
     velimora::HintLine& m_hintLine;
     velimora::ApplicationPrinter& m_printer;
@@ -150,3 +151,5 @@ private:
 
     QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
 };
+
+} // namespace velimora

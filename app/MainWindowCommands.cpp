@@ -1,7 +1,7 @@
 // The main window's actions, menu and commands.
 #include "MainWindow.h"
 
-#include "AuthorContact.h"
+#include "BuildInfo.h"
 #include "EventGuard.h"
 #include "HelpWindow.h"
 #include "HintLine.h"
@@ -9,6 +9,7 @@
 #include "LinkLabel.h"
 #include "MailLink.h"
 #include "MaskEdit.h"
+#include "MixCalculation.h"
 #include "OptionsDialog.h"
 #include "PageView.h"
 #include "Printing.h"
@@ -21,11 +22,17 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velimora {
+
 namespace {
 
 QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
                     int image) {
-    auto* action = new QAction(images::toolIcon(image), caption, parent);
+    auto* action = new QAction(pictures::toolIcon(image), caption, parent);
     action->setObjectName(name);
     action->setIconText(caption); // Qt would drop the "..." under the tool bar's pictures
     // The hint shows as tooltip over tool buttons and in the status line over menu items.
@@ -38,7 +45,7 @@ QAction* makeAction(QObject* parent, const char* name, const QString& caption, c
 // tool bar's hot copy) and runs it.
 QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action,
                      int image) {
-    auto* item = menu->addAction(images::menuIcon(image), caption);
+    auto* item = menu->addAction(pictures::menuIcon(image), caption);
     item->setObjectName(name);
     item->setStatusTip(action->statusTip());
     QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
@@ -48,11 +55,13 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAct
 } // namespace
 
 void MainWindow::createActions() {
-    m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", images::kQuit);
+    m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", pictures::kQuit);
     m_calculateAction =
-        makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", images::kCalculate);
-    m_printAction = makeAction(this, "printAction", "Stampa...", "Stampa la lista", images::kPrint);
-    m_optionsAction = makeAction(this, "optionsAction", "Settings...", QString(), images::kOptions);
+        makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", pictures::kCalculate);
+    m_printAction =
+        makeAction(this, "printAction", "Stampa...", "Stampa la lista", pictures::kPrint);
+    m_optionsAction =
+        makeAction(this, "optionsAction", "Settings...", QString(), pictures::kOptions);
 }
 
 void MainWindow::createMenus() {
@@ -62,18 +71,18 @@ void MainWindow::createMenus() {
     QMenu* fileMenu = m_menuBar->addMenu("&File");
     fileMenu->setObjectName("fileMenu");
     fileMenu->menuAction()->setStatusTip("Prepara una miscela");
-    addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, images::kCalculate);
-    addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, images::kPrint);
+    addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, pictures::kCalculate);
+    addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, pictures::kPrint);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
-    addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, images::kQuit);
+    addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, pictures::kQuit);
 
     QMenu* optionsMenu = m_menuBar->addMenu("&Opzioni");
     optionsMenu->setObjectName("optionsMenu");
-    addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, images::kOptions);
+    addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, pictures::kOptions);
 
     QMenu* helpMenu = m_menuBar->addMenu("&Help");
     helpMenu->setObjectName("helpMenu");
-    m_aboutItem = helpMenu->addAction(images::menuIcon(images::kAbout), "&About...");
+    m_aboutItem = helpMenu->addAction(pictures::menuIcon(pictures::kAbout), "&About...");
     m_aboutItem->setObjectName("aboutItem");
 
     m_hintLine.watchMenuBar(m_menuBar);
@@ -108,8 +117,39 @@ void MainWindow::createConnections() {
     setTabOrder(m_nitroEdit, m_resultsPage);
 }
 
+void MainWindow::captureInputs() {
+    captureInputs(m_quantityEdit->text().toStdString(), std::nullopt);
+}
+
+void MainWindow::captureInputs(const std::string& quantityText,
+                               const std::optional<velimora::LimitedPercents>& limited) {
+    const std::optional<std::int32_t> quantity = velimora::capturedQuantity(quantityText);
+    if (!quantity)
+        return;
+    // Read in the order of the report; a text that is no number is put back to 0 as it is read.
+    velimora::PercentValues percents;
+    percents.alcoholOil = m_alcoholOilEdit->value();
+    if (limited) {
+        percents.castor = limited->castor;
+        percents.synthetic = limited->synthetic;
+        percents.nitromethane = limited->nitromethane;
+    } else {
+        percents.castor = m_castorEdit->value();
+        percents.synthetic = m_syntheticEdit->value();
+        percents.nitromethane = m_nitroEdit->value();
+    }
+    m_inputs = velimora::capturedInputs(*quantity, percents);
+}
+
 void MainWindow::calculate() {
-    velimora::calculate(*this, *m_resultsPage, m_options, m_inputs);
+    // An error ends the command where it occurs: the page stays cleared, and of a report the page
+    // cannot take, the lines before stay.
+    if (!m_options.append)
+        m_resultsPage->clearPage();
+    const std::string quantityText = m_quantityEdit->text().toStdString();
+    captureInputs(quantityText, std::nullopt);
+    for (const velimora::ReportLine& line : velimora::calculationReport(m_inputs, quantityText))
+        m_resultsPage->appendLine(line);
 }
 
 void MainWindow::clearResults() {
@@ -125,7 +165,7 @@ void MainWindow::quit() {
 }
 
 void MainWindow::mailAuthor() {
-    velimora::openMailLink(velimora::kCreditMail);
+    velimora::openMailLink(velimora::buildInfo::kCreditMail);
 }
 
 void MainWindow::showHelp() {
@@ -135,3 +175,5 @@ void MainWindow::showHelp() {
 void MainWindow::showOptions() {
     velimora::showOptionsDialog(this, m_options);
 }
+
+} // namespace velimora

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "Bevel.h"
+#include "BuildInfo.h"
 #include "CoolBar.h"
 #include "Fonts.h"
 #include "Gauge.h"
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace velimora {
 
 namespace {
 
@@ -141,7 +144,7 @@ void MainWindow::createToolBar() {
     makeButton("calculateButton", 73)->setDefaultAction(m_calculateAction);
     m_clearButton = makeButton("clearButton", 138);
     m_clearButton->setText("Pulisci");
-    m_clearButton->setIcon(images::toolIcon(images::kClear));
+    m_clearButton->setIcon(pictures::toolIcon(pictures::kClear));
     m_clearButton->setToolTip("Svuota la pagina dei risultati");
     makeButton("printButton", 203)->setDefaultAction(m_printAction);
     QToolButton* optionsButton = makeButton("optionsButton", 268);
@@ -150,7 +153,7 @@ void MainWindow::createToolBar() {
     makeSeparator("helpSeparator", 333, 10);
     m_helpButton = makeButton("helpButton", 343);
     m_helpButton->setText("About...");
-    m_helpButton->setIcon(images::toolIcon(images::kAbout));
+    m_helpButton->setIcon(pictures::toolIcon(pictures::kAbout));
     m_helpButton->setToolTip("Informazioni su Velimora");
 }
 
@@ -238,8 +241,9 @@ void MainWindow::createResultsPanel() {
     m_resultsPage = new velimora::PageView(m_resultsPanel);
     m_resultsPage->setObjectName("resultsPage");
 
-    m_creditLink = new velimora::LinkLabel(
-        "Velimora è freeware  -  scrivi all'autore: Giulio Ferrante", m_resultsPanel);
+    m_creditLink = new velimora::LinkLabel("Velimora è freeware  -  scrivi all'autore: " +
+                                               QString::fromUtf8(velimora::buildInfo::kAuthor),
+                                           m_resultsPanel);
     m_creditLink->setObjectName("creditLink");
     m_creditLink->setFixedHeight(18);
     // Clipped, like every other control, when the window is made narrow: its text sets no
@@ -277,3 +281,5 @@ void MainWindow::createLayout() {
     layout->addLayout(middle, 1);
     layout->addWidget(m_statusBar);
 }
+
+} // namespace velimora

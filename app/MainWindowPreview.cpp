@@ -13,6 +13,12 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace velimora {
+
 void MainWindow::percentChanged(velimora::SpinEdit* field) {
     m_lastChanged = field;
     // One refresh covers a whole burst of edits: a running timer is not restarted.
@@ -20,21 +26,42 @@ void MainWindow::percentChanged(velimora::SpinEdit* field) {
         m_refreshTimer->start();
 }
 
-void MainWindow::applyLimits() {
-    velimora::applyLimits(*m_castorEdit, *m_syntheticEdit, *m_nitroEdit, m_lastChanged.data(),
-                          m_options);
+velimora::LimitedPercents MainWindow::applyLimits() {
+    // Read in this order: a text that is no number is put back to 0 as it is read.
+    const velimora::LimitedPercents read{m_castorEdit->value(), m_syntheticEdit->value(),
+                                         m_nitroEdit->value()};
+    std::optional<velimora::LimitedField> last;
+    if (m_lastChanged == m_castorEdit)
+        last = velimora::LimitedField::Castor;
+    else if (m_lastChanged == m_syntheticEdit)
+        last = velimora::LimitedField::Synthetic;
+    else if (m_lastChanged == m_nitroEdit)
+        last = velimora::LimitedField::Nitromethane;
+
+    const velimora::LimitedResult limited = velimora::applyLimits(read, last, m_options);
+    // A rewrite that leaves the text as it was fires no change, but selects the text all the same.
+    // A change it fires finds the timer on, so it starts no second refresh.
+    for (auto [field, rewritten, value] :
+         {std::tuple{m_castorEdit, limited.castorRewritten, limited.values.castor},
+          std::tuple{m_syntheticEdit, limited.syntheticRewritten, limited.values.synthetic},
+          std::tuple{m_nitroEdit, limited.nitromethaneRewritten, limited.values.nitromethane}}) {
+        if (rewritten) {
+            field->setValue(value);
+            field->selectAll();
+        }
+    }
+    return limited.values;
 }
 
 void MainWindow::refreshPreview() {
     // Off when the refresh ends, also by an error: the timer is off before the error box shows,
     // so a failing refresh reports once.
     const auto switchOff = qScopeGuard([this] { m_refreshTimer->stop(); });
-    applyLimits();
-    captureInputs();
-    for (auto [field, gauge] :
-         {std::pair{m_castorEdit, m_castorGauge}, std::pair{m_syntheticEdit, m_syntheticGauge},
-          std::pair{m_nitroEdit, m_nitroGauge}}) {
-        const int value = field->value();
+    const velimora::LimitedPercents percents = applyLimits();
+    captureInputs(m_quantityEdit->text().toStdString(), percents);
+    for (auto [value, gauge] : {std::pair{percents.castor, m_castorGauge},
+                                std::pair{percents.synthetic, m_syntheticGauge},
+                                std::pair{percents.nitromethane, m_nitroGauge}}) {
         if (value >= 0)
             gauge->setProgress(value);
     }
@@ -58,3 +85,5 @@ void MainWindow::updatePreview() {
 void MainWindow::quantityChanged() {
     m_tubeQuantityLabel->setText("ml " + m_quantityEdit->text());
 }
+
+} // namespace velimora

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace velimora {
+
 namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
@@ -96,3 +98,5 @@ void MainWindow::fitPendingOuterRect() {
     m_pendingOuterRect = QRect();
     windowHandle()->removeEventFilter(this);
 }
+
+} // namespace velimora

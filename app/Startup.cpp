@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDir>
 
+namespace velimora {
+
 void setUpApplication(QApplication& app) {
     // The name captions the error box and names the taskbar button.
     QApplication::setApplicationName("Velimora");
-    QApplication::setApplicationVersion(velimora::buildInfo::fileVersion);
+    QApplication::setApplicationVersion(velimora::buildInfo::kFileVersion);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName("example.velimora.Velimora");
     velimora::installFontSubstitutes();
@@ -19,8 +21,10 @@ void setUpApplication(QApplication& app) {
 }
 
 QString settingsFilePath() {
-    if (velimora::buildInfo::settingsInUserConfig)
+    if (velimora::buildInfo::kSettingsInUserConfig)
         return velimora::settingsPathInUserConfig(qEnvironmentVariable("XDG_CONFIG_HOME"),
                                                   QDir::homePath());
     return velimora::settingsPathBesideExecutable(QCoreApplication::applicationFilePath());
 }
+
+} // namespace velimora

@@ -8,13 +8,13 @@
 
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
-    setUpApplication(app);
+    velimora::setUpApplication(app);
 
     // An error while starting shows the error box, then the program ends normally.
     return velimora::guardedStartup([&app] {
         velimora::HintLine hintLine;
         velimora::ApplicationPrinter printer;
-        MainWindow window(hintLine, printer, settingsFilePath());
+        velimora::MainWindow window(hintLine, printer, velimora::settingsFilePath());
         velimora::installStartupProbe(window);
         window.show();
         return app.exec();

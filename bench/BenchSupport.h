@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-namespace bench {
+namespace velimora::bench {
 
 // The main window as the program opens it, with no settings file yet.
 class BenchWindow {
@@ -38,7 +38,7 @@ private:
     velimora::ApplicationPrinter printer;
 
 public:
-    MainWindow window; // declared last: built on the three above
+    velimora::MainWindow window; // declared last: built on the three above
 };
 
-} // namespace bench
+} // namespace velimora::bench

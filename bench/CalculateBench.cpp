@@ -1,21 +1,18 @@
-// Cost of one "Calcola" into an in-memory page: capture, convert, compute, write the report.
-#include "MemoryFields.h"
+// Cost of one "Calcola" without the page: capture, convert, compute, form the report lines.
 #include "MixCalculation.h"
-#include "TextPage.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
 void calculateAction(benchmark::State& state) {
-    velimora::MemoryMixFields fields;
-    fields.set("6985", 1, 9, 2, 3);
-    velimora::TextPage page;
-    velimora::MixOptions options; // replace the page each time, as by default
-    velimora::MixInputs inputs;
     for (auto _ : state) {
-        velimora::calculate(fields, page, options, inputs);
-        benchmark::DoNotOptimize(page.lines().data());
+        const velimora::MixInputs inputs =
+            velimora::capturedInputs(*velimora::capturedQuantity("6985"), {1, 9, 2, 3});
+        const std::vector<velimora::ReportLine> lines = velimora::calculationReport(inputs, "6985");
+        benchmark::DoNotOptimize(lines.data());
     }
 }
 BENCHMARK(calculateAction);

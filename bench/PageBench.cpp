@@ -1,7 +1,7 @@
 // "Calcola" with append on, through the real window and its results page: into an empty page,
 // into a page of 1,000 reports, and near the page's capacity, where the page refuses the report.
-// Each figure is the command plus the repaint it causes. The last reports and the refused one go
-// straight to velimora::calculate with the page, since the command would show the error box.
+// Each figure is the command plus the repaint it causes. The refused report goes straight to the
+// page, since the command would show the error box.
 // Run it on a display (scripts/bench.sh runs it on Xvfb) or offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/page_bench
 #include "Application.h"
@@ -9,12 +9,11 @@
 #include "Exceptions.h"
 #include "MainWindow.h"
 #include "MaskEdit.h"
-#include "MemoryFields.h"
 #include "MixCalculation.h"
+#include "PageLines.h"
 #include "PageView.h"
 #include "SpinEdit.h"
 #include "Startup.h"
-#include "TextPage.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -24,12 +23,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using bench::Spread;
-using bench::spreadOf;
+using velimora::bench::Spread;
+using velimora::bench::spreadOf;
 
 void printSpread(const char* what, const std::vector<double>& ms, const char* unit = "reports") {
     const Spread s = spreadOf(ms);
@@ -41,11 +41,11 @@ void printSpread(const char* what, const std::vector<double>& ms, const char* un
 
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
-    setUpApplication(app);
-    bench::BenchWindow opened;
+    velimora::setUpApplication(app);
+    velimora::bench::BenchWindow opened;
     if (!opened.show("page_bench", false))
         return 1;
-    MainWindow& window = opened.window;
+    velimora::MainWindow& window = opened.window;
 
     // A 6985 ml mix of 9 % castor, 2 % synthetic, 3 % nitromethane from alcohol with 1 % oil.
     window.options().append = true;
@@ -58,14 +58,18 @@ int main(int argc, char* argv[]) {
     auto* calculate = window.findChild<QAction*>("calculateAction");
     auto* page = window.findChild<velimora::PageView*>("resultsPage");
 
-    // The same reports on a page in memory tell beforehand whether the window's page takes one.
-    velimora::MemoryMixFields fields;
-    fields.set("6985", 1, 9, 2, 3);
-    velimora::TextPage shadow;
-    velimora::MixInputs shadowInputs;
+    // The report every command appends; counting what it adds tells beforehand whether the
+    // window's page takes one more.
+    const std::vector<velimora::ReportLine> report =
+        velimora::calculationReport(velimora::capturedInputs(6985, {1, 9, 2, 3}), "6985");
+    std::size_t held = 0;
     auto fits = [&] {
         try {
-            velimora::calculate(fields, shadow, window.options(), shadowInputs);
+            std::size_t after = held;
+            for (const velimora::ReportLine& line : report)
+                for (std::string_view shown : velimora::linesToAppend(after, line.text))
+                    after += shown.size() + 1;
+            held = after;
             return true;
         } catch (const velimora::OutOfResources&) {
             return false;
@@ -103,10 +107,10 @@ int main(int argc, char* argv[]) {
 
     // The page itself refuses the next report (part of it may already have gone in).
     bool refused = false;
-    velimora::MixInputs inputs;
     const double refusalMs = timed([&] {
         try {
-            velimora::calculate(fields, *page, window.options(), inputs);
+            for (const velimora::ReportLine& line : report)
+                page->appendLine(line);
         } catch (const velimora::OutOfResources&) {
             refused = true;
         }
@@ -124,7 +128,7 @@ int main(int argc, char* argv[]) {
         repaints.push_back(timed([&] { page->viewport()->repaint(); }));
 
     std::printf("Results page, append on (%s, %zu characters at most)\n",
-                qPrintable(QGuiApplication::platformName()), velimora::ResultsPage::kCapacity);
+                qPrintable(QGuiApplication::platformName()), velimora::kPageCapacity);
     printSpread("Calcola into an empty page (reports 1-11)", empty);
     printSpread("Calcola into a page of 1,000 reports (reports 1001-1011)", thousand);
     const std::vector<double> last(all.end() - 5, all.end());

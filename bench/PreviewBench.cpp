@@ -44,8 +44,8 @@ void idleFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-using bench::Spread;
-using bench::spreadOf;
+using velimora::bench::Spread;
+using velimora::bench::spreadOf;
 
 // Counts the paints of a widget and, once the paint that follows `arm` has been flushed (a queued
 // call runs after the whole repaint and its flush), notes the time.
@@ -135,11 +135,11 @@ private:
 
 int main(int argc, char* argv[]) {
     velimora::Application app(argc, argv);
-    setUpApplication(app);
-    bench::BenchWindow opened;
+    velimora::setUpApplication(app);
+    velimora::bench::BenchWindow opened;
     if (!opened.show("preview_bench", true))
         return 1;
-    MainWindow& window = opened.window;
+    velimora::MainWindow& window = opened.window;
 
     auto* timer = window.findChild<QTimer*>("refreshTimer");
     auto* quantity = window.findChild<velimora::MaskEdit*>("quantityEdit");

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace bench {
+namespace velimora::bench {
 
 struct Spread {
     double median, min, max;
@@ -18,4 +18,4 @@ inline Spread spreadOf(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
-} // namespace bench
+} // namespace velimora::bench

@@ -161,17 +161,17 @@ int main(int argc, char* argv[]) {
                 "bare: median [min-max]", "ratio", "pairwise ratios [min-max]");
     for (const Figure& f : figures) {
         const double scale = std::strcmp(f.unit, "MiB") == 0 ? 1024.0 : 1.0;
-        bench::Spread of[2];
+        velimora::bench::Spread of[2];
         for (int p = 0; p < 2; ++p) {
             std::vector<double> v;
             for (const Run& r : results[p])
                 v.push_back(r.*f.field / scale);
-            of[p] = bench::spreadOf(v);
+            of[p] = velimora::bench::spreadOf(v);
         }
         std::vector<double> pairs;
         for (int i = 0; i < runs; ++i)
             pairs.push_back(results[0][i].*f.field / (results[1][i].*f.field));
-        const bench::Spread pairwise = bench::spreadOf(pairs);
+        const velimora::bench::Spread pairwise = velimora::bench::spreadOf(pairs);
         char cell[2][64];
         for (int p = 0; p < 2; ++p)
             std::snprintf(cell[p], sizeof cell[p], "%.1f %s [%.1f-%.1f]", of[p].median, f.unit,

@@ -8,21 +8,22 @@
 #include "Conversions.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
-#include "MemoryFields.h"
+#include "MemoryCommands.h"
 #include "MixCalculation.h"
 #include "NumberFormat.h"
-#include "TextPage.h"
+#include "PageLines.h"
 
 #include <algorithm>
 #include <string>
 
 using namespace velimora;
+using namespace velimora::testing;
 
 namespace {
 
 // Fills the page with up to `characters` characters, as earlier reports would.
 void fillPage(TextPage& page, std::size_t characters) {
-    characters = std::min(characters, ResultsPage::kCapacity);
+    characters = std::min(characters, kPageCapacity);
     for (std::size_t filled = 0; filled < characters;) {
         const std::size_t line = std::min<std::size_t>(4095, characters - filled - 1);
         page.appendLine(std::string(line, 'x'));
@@ -46,7 +47,7 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     const auto onPage = static_cast<std::uint64_t>(fuzz::numberIn(options));
 
     TextPage page;
-    fillPage(page, static_cast<std::size_t>(onPage % (ResultsPage::kCapacity + 1)));
+    fillPage(page, static_cast<std::size_t>(onPage % (kPageCapacity + 1)));
     const std::size_t linesBefore = mixOptions.append ? page.lines().size() : 0;
 
     MixInputs inputs;
@@ -58,7 +59,7 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     } catch (const DivisionByZero&) {
     } catch (const OutOfResources&) {
     }
-    FUZZ_CHECK(page.text().size() <= ResultsPage::kCapacity);
+    FUZZ_CHECK(page.text().size() <= kPageCapacity);
     if (!reported)
         return;
 
@@ -80,7 +81,8 @@ void calculateRaw(std::string_view bytes) {
     const auto quantity = fuzz::rawValue<float>(bytes);
     TextPage page;
     try {
-        writeReport(page, inputs, computeAmounts(inputs, quantity));
+        for (const ReportLine& line : reportLines(inputs, computeAmounts(inputs, quantity)))
+            page.appendLine(line);
     } catch (const DivisionByZero&) {
     }
 }

@@ -17,8 +17,8 @@ namespace {
 void checkDecimalInteger(std::string_view text) {
     if (!fuzz::isDecimalInteger(text))
         return;
-    constexpr std::int32_t def = 12345;
-    FUZZ_CHECK(parseIniInteger(text, def) == fuzz::cLibraryInt32(text).value_or(def));
+    constexpr std::int32_t kDefault = 12345;
+    FUZZ_CHECK(parseIniInteger(text, kDefault) == fuzz::cLibraryInt32(text).value_or(kDefault));
 }
 
 // The general form keeps 15 significant digits: what reads back is that close to the value.

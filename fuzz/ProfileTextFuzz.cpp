@@ -40,7 +40,7 @@ std::string asRead(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, maxProfileValueLength));
+    return std::string(value.substr(0, kMaxProfileValueLength));
 }
 
 bool isUtf16(std::string_view file) {
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view otherSection = fields[3], otherKey = fields[4], file = fields[5];
 
     const auto otherBefore = readProfileString(file, otherSection, otherKey);
-    FUZZ_CHECK(!otherBefore || otherBefore->size() <= maxProfileValueLength);
+    FUZZ_CHECK(!otherBefore || otherBefore->size() <= kMaxProfileValueLength);
     (void)readProfileString(file, section, key);
 
     const auto written = writeProfileString(file, section, key, value);

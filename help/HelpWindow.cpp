@@ -1,7 +1,6 @@
 #include "HelpWindow.h"
 
 #include "AboutBox.h"
-#include "AuthorContact.h"
 #include "BuildInfo.h"
 #include "EventGuard.h"
 #include "Fonts.h"
@@ -133,15 +132,17 @@ void HelpWindow::createHeader() {
     m_picture->setGeometry(15, 15, 64, 32);
 
     m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")
-                                   .arg(QString::fromUtf8(buildInfo::author),
-                                        QString::fromUtf8(buildInfo::developmentYears)),
+                                   .arg(QString::fromUtf8(buildInfo::kAuthor),
+                                        QString::fromUtf8(buildInfo::kDevelopmentYears)),
                                m_headerPanel);
     m_headerLabel->setObjectName("headerLabel");
     m_headerLabel->move(86, 7);
     m_headerLabel->adjustSize();
 
-    m_contactMailLink = makeMailLink(m_headerPanel, "contactMailLink", kContactMail, {86, 22});
-    m_creditMailLink = makeMailLink(m_headerPanel, "creditMailLink", kCreditMail, {86, 38});
+    m_contactMailLink =
+        makeMailLink(m_headerPanel, "contactMailLink", buildInfo::kContactMail, {86, 22});
+    m_creditMailLink =
+        makeMailLink(m_headerPanel, "creditMailLink", buildInfo::kCreditMail, {86, 38});
 }
 
 void HelpWindow::createHelpText() {
@@ -182,19 +183,19 @@ void HelpWindow::createConnections() {
 }
 
 void HelpWindow::writeToContact() {
-    openMailLink(kContactMail);
+    openMailLink(buildInfo::kContactMail);
 }
 
 void HelpWindow::writeToCredit() {
-    openMailLink(kCreditMail);
+    openMailLink(buildInfo::kCreditMail);
 }
 
 void HelpWindow::showAbout() {
     // Owned, like the help window, by the main window.
     showAboutBox(parentWidget() ? parentWidget() : this, QStringLiteral("Velimora"),
                  QStringLiteral("Copyright © %1\nAnni di sviluppo: %2")
-                     .arg(QString::fromUtf8(buildInfo::author),
-                          QString::fromUtf8(buildInfo::developmentYears)));
+                     .arg(QString::fromUtf8(buildInfo::kAuthor),
+                          QString::fromUtf8(buildInfo::kDevelopmentYears)));
 }
 
 QSize HelpWindow::outerSize() const {

@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 
 #include <string>
+#include <utility>
 
 namespace velimora {
 
@@ -30,16 +31,21 @@ double divide(double dividend, double divisor) {
 
 } // namespace
 
-void captureInputs(MixFields& fields, MixInputs& inputs) {
-    const std::string text = fields.quantityText();
-    const std::string_view trimmed = trimControls(text);
+std::optional<std::int32_t> capturedQuantity(std::string_view quantityText) {
+    const std::string_view trimmed = trimControls(quantityText);
     if (trimmed.empty())
-        return;
-    inputs.quantity = toWholeNumber(trimmed);
-    inputs.alcoholOil = static_cast<float>(fields.alcoholOilField().value());
-    inputs.castor = static_cast<float>(fields.castorField().value());
-    inputs.synthetic = static_cast<float>(fields.syntheticField().value());
-    inputs.nitromethane = static_cast<float>(fields.nitroField().value());
+        return std::nullopt;
+    return toWholeNumber(trimmed);
+}
+
+MixInputs capturedInputs(std::int32_t quantity, const PercentValues& percents) {
+    MixInputs inputs;
+    inputs.quantity = quantity;
+    inputs.alcoholOil = static_cast<float>(percents.alcoholOil);
+    inputs.castor = static_cast<float>(percents.castor);
+    inputs.synthetic = static_cast<float>(percents.synthetic);
+    inputs.nitromethane = static_cast<float>(percents.nitromethane);
+    return inputs;
 }
 
 MixAmounts computeAmounts(const MixInputs& inputs, float q) {
@@ -59,24 +65,22 @@ MixAmounts computeAmounts(const MixInputs& inputs, float q) {
     return a;
 }
 
-void writeReport(ResultsPage& page, const MixInputs& in, const MixAmounts& a) {
+std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a) {
     const auto amount = [](float ml) { return formatFixed(ml, 1, 6); };
-    // The oils' sum is taken in double: two percentages of 32-bit range cannot overflow it.
-    const std::string header =
-        "Preparazione di ml " + formatWhole(in.quantity) + " di miscela" + " al " +
-        formatWhole(truncateToWhole(double{in.castor} + in.synthetic)) + " % di olio";
-    page.setFontSize(12);
-    page.setFontStyles(page.fontStyles().include(FontStyle::Underline));
-    page.appendLine(header);
+    std::vector<ReportLine> lines;
+    const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
 
-    page.setFontSize(10);
-    page.setFontStyles(page.fontStyles().exclude(FontStyle::Underline));
+    // The oils' sum is taken in double: two percentages of 32-bit range cannot overflow it.
+    lines.push_back({"Preparazione di ml " + formatWhole(in.quantity) + " di miscela" + " al " +
+                         formatWhole(truncateToWhole(double{in.castor} + in.synthetic)) +
+                         " % di olio",
+                     12, true});
     if (in.castor != 0.0f)
-        page.appendLine(formatWhole(whole(in.castor), 4) + " % Olio di Ricino");
+        add(formatWhole(whole(in.castor), 4) + " % Olio di Ricino");
     if (in.synthetic != 0.0f)
-        page.appendLine(formatWhole(whole(in.synthetic), 4) + " % Olio di Sintetico");
+        add(formatWhole(whole(in.synthetic), 4) + " % Olio di Sintetico");
     if (in.nitromethane != 0.0f)
-        page.appendLine(formatWhole(whole(in.nitromethane), 4) + " % Nitrometano");
+        add(formatWhole(whole(in.nitromethane), 4) + " % Nitrometano");
 
     // Appended, not "\n" + amount(...): g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
     std::string alcohol = "\n";
@@ -84,23 +88,20 @@ void writeReport(ResultsPage& page, const MixInputs& in, const MixAmounts& a) {
     alcohol += " ml di Alcool";
     if (in.alcoholOil != 0.0f)
         alcohol += " (impuro) al " + formatWhole(whole(in.alcoholOil)) + " % di Olio già incluso";
-    page.appendLine(alcohol);
+    add(std::move(alcohol));
     if (in.castor != 0.0f)
-        page.appendLine(amount(a.mlCastor) + " ml di Olio di Ricino");
+        add(amount(a.mlCastor) + " ml di Olio di Ricino");
     if (in.synthetic != 0.0f)
-        page.appendLine(amount(a.mlSynthetic) + " ml di Olio Sintetico");
+        add(amount(a.mlSynthetic) + " ml di Olio Sintetico");
     if (in.nitromethane != 0.0f)
-        page.appendLine(amount(a.mlNitromethane) + " ml di Nitrometano");
-    page.appendLine("");
+        add(amount(a.mlNitromethane) + " ml di Nitrometano");
+    add("");
+    return lines;
 }
 
-void calculate(MixFields& fields, ResultsPage& page, const MixOptions& options, MixInputs& inputs) {
-    if (!options.append)
-        page.clearPage();
-    captureInputs(fields, inputs);
-    const float q = static_cast<float>(toDecimalNumber(fields.quantityText()));
-    const MixAmounts amounts = computeAmounts(inputs, q);
-    writeReport(page, inputs, amounts);
+std::vector<ReportLine> calculationReport(const MixInputs& inputs, std::string_view quantityText) {
+    const float q = static_cast<float>(toDecimalNumber(quantityText));
+    return reportLines(inputs, computeAmounts(inputs, q));
 }
 
 } // namespace velimora

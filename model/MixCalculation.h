@@ -1,39 +1,44 @@
 #pragma once
 
 #include "MixTypes.h"
-#include "PercentField.h"
-#include "ResultsPage.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velimora {
 
-// The main window's input fields, as the calculation reads them.
-class MixFields {
-public:
-    virtual ~MixFields() = default;
-    // The quantity field's four positions, digits or blanks.
-    virtual std::string quantityText() const = 0;
-    virtual PercentField& alcoholOilField() = 0;
-    virtual PercentField& castorField() = 0;
-    virtual PercentField& syntheticField() = 0;
-    virtual PercentField& nitroField() = 0;
-};
+// The quantity a capture stores, from the quantity field's four positions: none for a blank text,
+// when the capture changes nothing and reads no percentage field. A text that is no whole number
+// throws ConvertError "'<trimmed text>' is not a valid integer value".
+std::optional<std::int32_t> capturedQuantity(std::string_view quantityText);
 
-// Copies the fields into `inputs`. A blank quantity changes nothing; a quantity that is no whole
-// number throws ConvertError and changes nothing.
-void captureInputs(MixFields& fields, MixInputs& inputs);
+// The inputs a capture stores: the quantity and the four fields' values in single precision.
+MixInputs capturedInputs(std::int32_t quantity, const PercentValues& percents);
 
 // The five amounts for quantity q. Each is its formula evaluated in double over the stored
 // single-precision values, then rounded once to single precision. Throws DivisionByZero when a
 // divisor is zero (only reachable from out-of-range values typed into a focused field).
 MixAmounts computeAmounts(const MixInputs& inputs, float q);
 
-// Appends the report lines with their attributes (12-point underlined header, then 10-point).
-void writeReport(ResultsPage& page, const MixInputs& inputs, const MixAmounts& amounts);
+// One line of the report with the attributes the page gives it: its size in points, and the
+// underline added to the page's style in force or taken from it (the rest of that style stays).
+struct ReportLine {
+    std::string text;
+    int fontSize = 10;
+    bool underlined = false;
+    bool operator==(const ReportLine&) const = default;
+};
 
-// The calculate command: clear unless appending, capture, convert the quantity, compute, report.
-// An error ends it where it occurs and leaves what was done before.
-void calculate(MixFields& fields, ResultsPage& page, const MixOptions& options, MixInputs& inputs);
+// The report of the amounts: a 12-point underlined header, then 10-point lines.
+std::vector<ReportLine> reportLines(const MixInputs& inputs, const MixAmounts& amounts);
+
+// What the calculate command appends once it has captured the inputs: the quantity field's
+// untrimmed text converted to q, the amounts and their report. Throws ConvertError
+// "'<text>' is not a valid floating point value" for a text that holds no number, and
+// DivisionByZero as computeAmounts does.
+std::vector<ReportLine> calculationReport(const MixInputs& inputs, std::string_view quantityText);
 
 } // namespace velimora

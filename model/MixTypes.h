@@ -13,6 +13,14 @@ struct MixInputs {
     float nitromethane = 0.0f; // % nitromethane wanted
 };
 
+// The four percentage fields' whole-number values, as the fields read them.
+struct PercentValues {
+    int alcoholOil = 0;
+    int castor = 0;
+    int synthetic = 0;
+    int nitromethane = 0;
+};
+
 // The user's options, edited by the options dialog and kept in the settings file.
 struct MixOptions {
     bool saveOnExit = true;     // save options and inputs when the program ends

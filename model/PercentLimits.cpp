@@ -2,38 +2,39 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace velimora {
 
 namespace {
 
-// Values typed into a focused field can be any 32-bit number; keep the difference in range.
-int saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+// Maxima and values typed into a focused field can be any 32-bit number: the difference is taken
+// in 64 bits before it is clamped.
+int fieldValue(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kHighestPercent));
 }
 
 } // namespace
 
-void applyLimits(PercentField& castor, PercentField& synthetic, PercentField& nitro,
-                 PercentField* lastChanged, const MixOptions& options) {
-    const std::int64_t r = castor.value();
-    const std::int64_t s = synthetic.value();
+LimitedResult applyLimits(const LimitedPercents& values, std::optional<LimitedField> lastChanged,
+                          const MixOptions& options) {
+    LimitedResult result{values};
+    const std::int64_t r = values.castor;
+    const std::int64_t s = values.synthetic;
     if (lastChanged && r + s > options.maxOil) {
-        const bool castorLast = lastChanged == &castor;
-        PercentField& reduced = castorLast ? castor : synthetic;
-        PercentField& other = castorLast ? synthetic : castor;
-        const std::int64_t o = other.value();
-        reduced.setValue(saturate(options.maxOil - o));
-        reduced.selectAll();
+        if (*lastChanged == LimitedField::Castor) {
+            result.values.castor = fieldValue(options.maxOil - s);
+            result.castorRewritten = true;
+        } else {
+            result.values.synthetic = fieldValue(options.maxOil - r);
+            result.syntheticRewritten = true;
+        }
     }
 
-    const int n = nitro.value();
-    if (n > options.maxNitro) {
-        nitro.setValue(options.maxNitro);
-        nitro.selectAll();
+    if (values.nitromethane > options.maxNitro) {
+        result.values.nitromethane = fieldValue(options.maxNitro);
+        result.nitromethaneRewritten = true;
     }
+    return result;
 }
 
 } // namespace velimora

@@ -12,7 +12,7 @@ struct Band {
     bool operator==(const Band&) const = default;
 };
 
-// The coloured bands of the test tube, one pixel per percentage point, stacked from the tube's
+// The colored bands of the test tube, one pixel per percentage point, stacked from the tube's
 // top: nitromethane, synthetic, castor. A band for p % is p + 1 high because a shape without
 // outline shows one row less than its height. No bounds are applied, beyond keeping values typed
 // far out of range within 2^24 pixels of the tube.

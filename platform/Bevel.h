@@ -4,8 +4,8 @@
 
 namespace velimora {
 
-// A lowered frame, one pixel wide: its upper and left edges in the shadow colour, its lower and
-// right edges in the light colour, nothing inside. Draws only; the mouse goes to what lies under.
+// A lowered frame, one pixel wide: its upper and left edges in the shadow color, its lower and
+// right edges in the light color, nothing inside. Draws only; the mouse goes to what lies under.
 class Bevel : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "CupsJob.h"
-#include "Printing.h"
+
+#include "PrinterError.h"
 
 #include <QPageLayout>
 #include <QPrintEngine>

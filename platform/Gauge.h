@@ -5,7 +5,7 @@
 
 namespace velimora {
 
-// A horizontal bar over 0..100 without text or border, filled from the left in the bar colour.
+// A horizontal bar over 0..100 without text or border, filled from the left in the bar color.
 class Gauge : public QWidget {
     Q_OBJECT
 

@@ -15,9 +15,9 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 void LinkLabel::showAsLink(QFont font) {
     font.setUnderline(true);
     setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(colors);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "PageView.h"
 
+#include "PageLines.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QTextBlock>
@@ -37,9 +39,9 @@ PageView::PageView(QWidget* parent) : QTextEdit(parent) {
     base.setPointSize(kBaseSize);
     base.setBold(true);
     setFont(base);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, baseColour());
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, baseColor());
+    setPalette(colors);
 
     setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(kInnerMargin);
@@ -82,8 +84,21 @@ void PageView::updateFormat() {
     format.setFontItalic(m_style.contains(FontStyle::Italic));
     format.setFontUnderline(m_style.contains(FontStyle::Underline));
     format.setFontStrikeOut(m_style.contains(FontStyle::StrikeOut));
-    format.setForeground(baseColour());
+    format.setForeground(baseColor());
     m_format = format;
+}
+
+void PageView::appendLine(std::string_view text) {
+    for (std::string_view line : linesToAppend(m_length, text))
+        addLine(line);
+}
+
+void PageView::appendLine(const ReportLine& line) {
+    setFontSize(line.fontSize);
+    FontStyles style = m_style;
+    setFontStyles(line.underlined ? style.include(FontStyle::Underline)
+                                  : style.exclude(FontStyle::Underline));
+    appendLine(line.text);
 }
 
 void PageView::addLine(std::string_view line) {

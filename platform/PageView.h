@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ResultsPage.h"
+#include "FontStyles.h"
+#include "MixCalculation.h"
 
 #include <QColor>
 #include <QString>
@@ -8,13 +9,15 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace velimora {
 
 // The results page of the main window: a read-only rich-text view whose text can still be
 // selected and copied. Each appended line is one paragraph with the size and style in force.
-class PageView : public QTextEdit, public ResultsPage {
+class PageView : public QTextEdit {
     Q_OBJECT
 
 public:
@@ -23,13 +26,13 @@ public:
         QString text;
         qreal pointSize = 0;
         FontStyles style;
-        QColor colour;
+        QColor color;
         QStringList families;
     };
 
     static constexpr int kBaseSize = 9;
     static constexpr int kInnerMargin = 10;
-    static QColor baseColour() { return QColor(0, 0, 255); }
+    static QColor baseColor() { return QColor(0, 0, 255); }
     // Courier New where installed, its metric twin otherwise.
     static QStringList baseFamilies() {
         return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
@@ -37,18 +40,27 @@ public:
 
     explicit PageView(QWidget* parent = nullptr);
 
-    void clearPage() override;
-    void setFontSize(int points) override;
-    FontStyles fontStyles() const override { return m_style; }
-    void setFontStyles(FontStyles styles) override;
+    void clearPage();
+    // The size and style in force for the text appended next.
+    void setFontSize(int points);
+    FontStyles fontStyles() const { return m_style; }
+    void setFontStyles(FontStyles styles);
+
+    // Adds the text as new last line(s) with the attributes in force; a line feed inside it breaks
+    // the line there. Throws OutOfResources "RichEdit line insertion error" when the page cannot
+    // take it (kPageCapacity); nothing of it is added and the lines before stay.
+    void appendLine(std::string_view text);
+    // The same with the report line's size and underline put in force first.
+    void appendLine(const ReportLine& line);
 
     std::vector<Line> lines() const;
 
 protected:
-    std::size_t length() const override { return m_length; }
-    void addLine(std::string_view line) override;
+    // Characters held, counting one per line break between lines.
+    std::size_t length() const { return m_length; }
 
 private:
+    void addLine(std::string_view line);
     void updateFormat();
 
     int m_size = kBaseSize;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exceptions.h"
+#include "PrinterError.h"
 
 #include <QString>
 
@@ -13,14 +13,8 @@ class QWidget;
 
 namespace velimora {
 
-// No printer to print on, or a print job that could not start.
-class PrinterError : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // Prints the document as one job on the whole page area of the printer, no margins added,
-// with its fonts, sizes, styles and colours; text that does not fit continues on new sheets,
+// with its fonts, sizes, styles and colors; text that does not fit continues on new sheets,
 // in the printer's page order. An empty document gives one blank sheet. Throws PrinterError
 // when the job cannot be made or the print system does not take it, with the system's reason.
 void printDocument(const QTextDocument& document, QPrinter& printer);

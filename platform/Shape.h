@@ -18,7 +18,7 @@ public:
 
     void setKind(Kind kind);
 
-    // Qt::SolidPattern or a hatch such as Qt::HorPattern, whose lines take the colour.
+    // Qt::SolidPattern or a hatch such as Qt::HorPattern, whose lines take the color.
     void setBrush(const QColor& color, Qt::BrushStyle style = Qt::SolidPattern);
     void setPen(const QColor& color, int width = 1);
     void setNoPen();

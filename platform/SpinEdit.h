@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PercentField.h"
-
 #include <QWidget>
 
 class QLineEdit;
@@ -12,15 +10,15 @@ namespace velimora {
 // An integer field with up and down buttons. Reading parses the text without clamping and puts
 // kMinValue back over a text that is no whole number; writing clamps unless both bounds are
 // equal. Not a QSpinBox: its validation and fixup would rewrite what the user types.
-class SpinEdit : public QWidget, public PercentField {
+class SpinEdit : public QWidget {
     Q_OBJECT
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    int value() override;
-    void setValue(int value) override;
-    void selectAll() override;
+    int value();
+    void setValue(int value);
+    void selectAll();
 
     void setMinValue(int value) { m_minValue = value; }
     void setMaxValue(int value) { m_maxValue = value; }

@@ -11,8 +11,8 @@ namespace velimora {
 
 namespace {
 
-constexpr int ToolTipDelayMs = 500;
-constexpr int ToolTipDurationMs = 2500;
+constexpr int kToolTipDelayMs = 500;
+constexpr int kToolTipDurationMs = 2500;
 
 class ToolTipDelayStyle : public QProxyStyle {
 public:
@@ -21,7 +21,7 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
-            return ToolTipDelayMs;
+            return kToolTipDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -38,7 +38,7 @@ protected:
             guarded([&] {
                 auto* widget = static_cast<QWidget*>(watched);
                 if (widget->toolTipDuration() < 0)
-                    widget->setToolTipDuration(ToolTipDurationMs);
+                    widget->setToolTipDuration(kToolTipDurationMs);
             });
         }
         return false;

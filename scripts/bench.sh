@@ -86,7 +86,7 @@ echo
 stop_display
 
 echo
-echo "== The calculation alone, into a page in memory"
+echo "== The calculation alone, up to the report's lines"
 "$build/bench/calculate_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
     2>/dev/null | grep -E '^calculateAction'
 echo

@@ -34,8 +34,8 @@ FileContent readWholeFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {FileState::Unreadable, {}};
     // The file may grow while we read it; one byte beyond the cap tells us it did.
-    const QByteArray bytes = file.read(IniFile::maxFileSize + 1);
-    if (bytes.size() > IniFile::maxFileSize || file.error() != QFileDevice::NoError)
+    const QByteArray bytes = file.read(IniFile::kMaxFileSize + 1);
+    if (bytes.size() > IniFile::kMaxFileSize || file.error() != QFileDevice::NoError)
         return {FileState::Unreadable, {}};
     return {FileState::Read, bytes.toStdString()};
 }
@@ -92,7 +92,7 @@ void IniFile::writeString(const char* section, const char* key, const std::strin
     if (file.state != FileState::Unreadable)
         updated = writeProfileString(file.bytes, section, key, value);
     // Nor may a write leave a file that the next read could not take whole.
-    if (updated && static_cast<qint64>(updated->size()) > maxFileSize)
+    if (updated && static_cast<qint64>(updated->size()) > kMaxFileSize)
         updated.reset();
 
     // QSaveFile writes a temporary file beside the target (following a symbolic link to it),

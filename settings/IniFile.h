@@ -28,7 +28,7 @@ QChar systemDecimalSeparator();
 class IniFile {
 public:
     // Larger files are not read (they read as defaults) and never rewritten.
-    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
     // A separator outside ASCII, which the file's code page cannot be trusted to hold, becomes ".".
     explicit IniFile(QString path, QChar decimalSeparator = systemDecimalSeparator());

@@ -159,7 +159,7 @@ template <class C> std::optional<Text<C>> readValue(View<C> text, View<C> sectio
     if (value.size() >= 2 && (value.front() == C('"') || value.front() == C('\'')) &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return Text<C>(value.substr(0, maxProfileValueLength));
+    return Text<C>(value.substr(0, kMaxProfileValueLength));
 }
 
 // The line break for added lines: the style of the file's first break, CR LF if it has none.
@@ -225,7 +225,7 @@ template <class C> bool writable(View<C> section, View<C> key, View<C> value) {
 
 // UTF-16LE files. Windows-1252 characters 80-9F that differ from Latin-1; the five it leaves
 // undefined map to the same code points, as Windows does.
-constexpr std::array<char16_t, 32> cp1252High = {
+constexpr std::array<char16_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
@@ -233,14 +233,14 @@ constexpr std::array<char16_t, 32> cp1252High = {
 
 char16_t fromAnsi(char byte) {
     const auto c = static_cast<unsigned char>(byte);
-    return c >= 0x80 && c < 0xA0 ? cp1252High[c - 0x80] : char16_t(c);
+    return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : char16_t(c);
 }
 
 char toAnsi(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c < 0x100))
         return static_cast<char>(c);
-    for (std::size_t i = 0; i < cp1252High.size(); ++i)
-        if (cp1252High[i] == c)
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i)
+        if (kCp1252High[i] == c)
             return static_cast<char>(0x80 + i);
     return '?';
 }

@@ -18,7 +18,7 @@
 namespace velimora {
 
 // The longest value a read returns; longer values are cut to this many characters.
-inline constexpr std::size_t maxProfileValueLength = 2047;
+inline constexpr std::size_t kMaxProfileValueLength = 2047;
 
 // The value of key in the first section of that name: trimmed of blanks, one pair of matching
 // outer quotes removed. No value when the section or the key is missing.

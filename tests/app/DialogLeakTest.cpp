@@ -15,6 +15,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+using velimora::testing::ModalResponder;
+using velimora::testing::report;
+using velimora::testing::WindowFixture;
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VELIMORA_UNDER_ASAN 1
 #elif defined(__has_feature)
@@ -90,7 +94,7 @@ private:
 
 void DialogLeakTest::init() {
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     // A field with the focus, as when a user goes to a command: its window is left each time.
@@ -108,7 +112,7 @@ void DialogLeakTest::openAndClose(const char* what, const char* toolButtonName,
         else
             menuItem->trigger();
     };
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     for (int i = 0; i < kWarmUp; ++i)
         open(i);
     const Census before = Census::of(w);

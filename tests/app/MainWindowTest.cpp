@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+using velimora::testing::WindowFixture;
+
 namespace {
 
 QStringList workedExample1() {
@@ -62,6 +64,8 @@ private slots:
     void reportCanBeCopiedAsPlainText();
     void clearEmptiesThePage();
     void errorInAHandlerShowsTheBoxOnceAndTheWindowGoesOn();
+    void failedCalculationKeepsWhatWasDoneBefore_data();
+    void failedCalculationKeepsWhatWasDoneBefore();
     void quitRunsTheCloseEvent();
     void hintsFollowControlsAndMenus_data();
     void hintsFollowControlsAndMenus();
@@ -86,7 +90,7 @@ private:
 };
 
 void MainWindowTest::startsWithTheDesignedStateAndTheCaretInTheQuantity() {
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QCOMPARE(w.windowTitle(), QString("Velimora"));
     QCOMPARE(fixture.quantityEdit()->text(), QString("   0")); // no settings file yet
     QCOMPARE(w.inputs().quantity, 0);
@@ -165,8 +169,53 @@ void MainWindowTest::errorInAHandlerShowsTheBoxOnceAndTheWindowGoesOn() {
     QVERIFY(page()->toPlainText().startsWith("Preparazione di ml 1000"));
 }
 
+void MainWindowTest::failedCalculationKeepsWhatWasDoneBefore_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<QString>("error");
+
+    const QString blank = "'    ' is not a valid floating point value.";
+    const QString notWhole = "'5 0' is not a valid integer value.";
+    QTest::newRow("blank, replacing") << "    " << false << blank;
+    QTest::newRow("blank, appending") << "    " << true << blank;
+    QTest::newRow("no whole number, replacing") << "5 0 " << false << notWhole;
+    QTest::newRow("no whole number, appending") << "5 0 " << true << notWhole;
+}
+
+// The page is cleared (unless appending) before the capture fails; the inputs keep the last
+// capture, and a field whose text the user deleted is not even read, so it stays empty.
+void MainWindowTest::failedCalculationKeepsWhatWasDoneBefore() {
+    QFETCH(QString, quantity);
+    QFETCH(bool, append);
+    QFETCH(QString, error);
+    fixture.setInputs("1000", 2, 10, 5, 0);
+    QVERIFY(fixture.waitForRefresh());
+    action("calculateAction")->trigger();
+    const velimora::MixInputs before = fixture.window().inputs();
+
+    fixture.window().options().append = append;
+    fixture.quantityEdit()->setMaskedText(quantity);
+    fixture.field("syntheticEdit")->setText("");
+    action("calculateAction")->trigger();
+
+    QCOMPARE(fixture.errors, QStringList{error});
+    QCOMPARE(pageTexts(*page()), append ? kExample1 : QStringList());
+    const velimora::MixInputs& after = fixture.window().inputs();
+    QCOMPARE(after.quantity, before.quantity);
+    QCOMPARE(after.synthetic, before.synthetic);
+    QCOMPARE(fixture.field("syntheticEdit")->text(), QString());
+
+    // With a quantity again, the deleted percentage reads as 0, shows 0 and is left out.
+    fixture.window().options().append = false;
+    fixture.quantityEdit()->setMaskedText("1000");
+    action("calculateAction")->trigger();
+    QCOMPARE(fixture.field("syntheticEdit")->text(), QString("0"));
+    QCOMPARE(fixture.window().inputs().synthetic, 0.0f);
+    QVERIFY(!page()->toPlainText().contains("Sintetico"));
+}
+
 void MainWindowTest::quitRunsTheCloseEvent() {
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     struct CloseCounter : QObject {
         int closes = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -302,7 +351,7 @@ void MainWindowTest::helpWindowOpensFromToolBarAndMenu() {
 // one, whose pane is light blue.
 void MainWindowTest::highlightedMenuItemKeepsItsNormalPicture() {
     const QColor pane(174, 224, 255), light(255, 233, 108);
-    const auto colours = [](const QImage& image, const QRect& area) {
+    const auto colors = [](const QImage& image, const QRect& area) {
         QSet<QRgb> found;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -316,7 +365,7 @@ void MainWindowTest::highlightedMenuItemKeepsItsNormalPicture() {
     QTRY_COMPARE(fileMenu->activeAction(), action("quitItem"));
     const QImage menu = fileMenu->grab().toImage();
     const QRect item = fileMenu->actionGeometry(action("quitItem"));
-    const QSet<QRgb> shown = colours(menu, item);
+    const QSet<QRgb> shown = colors(menu, item);
     fileMenu->close();
     QVERIFY(shown.contains(pane.rgb()));
     QVERIFY(!shown.contains(light.rgb()));
@@ -325,13 +374,13 @@ void MainWindowTest::highlightedMenuItemKeepsItsNormalPicture() {
     QToolButton* quit = button("quitButton");
     QTest::mouseMove(quit);
     QTRY_VERIFY(quit->underMouse());
-    QTRY_VERIFY(colours(quit->grab().toImage(), quit->rect()).contains(light.rgb()));
+    QTRY_VERIFY(colors(quit->grab().toImage(), quit->rect()).contains(light.rgb()));
 }
 
 // The window is sizeable with no minimum of its own beyond its fixed input panel: the credit
 // line, the heading and the status line are clipped as the other controls are.
 void MainWindowTest::windowCanBeMadeNarrow() {
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.resize(300, 400);
     QTRY_COMPARE(w.width(), 300);
     auto* link = fixture.find<QLabel>("creditLink");
@@ -341,7 +390,7 @@ void MainWindowTest::windowCanBeMadeNarrow() {
 // A menu command, like a tool button, does not take the value being typed away: opening the menu
 // from the keyboard is no leaving of the field, so nothing is clamped and no refresh starts.
 void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     fixture.setInputs("1000", 0, 10, 5, 0);
@@ -382,7 +431,7 @@ void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
 // The keyboard menu takes the focus without leaving the field; a click on another field from
 // there does leave it, and the value typed is brought into range as on any other way out.
 void MainWindowTest::fieldLeftThroughTheKeyboardMenuIsClamped() {
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     velimora::SpinEdit* oil = fixture.field("alcoholOilEdit");
@@ -405,7 +454,7 @@ void MainWindowTest::fieldLeftThroughTheKeyboardMenuIsClamped() {
 // the box ends the press, so the arrow stops stepping and no second box follows.
 void MainWindowTest::heldSpinArrowUnderAnErrorShowsOneBox() {
     velimora::setErrorBoxPresenter({}); // the real, modal box
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     fixture.quantityEdit()->setMaskedText("1 2");

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using velimora::testing::WindowFixture;
+
 class PreviewTest : public QObject {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ private slots:
     void refreshDrawsTheMix();
     void aBurstOfEditsGivesOneRefresh();
     void limitsApplyAtTheRefreshWithoutStartingAnother();
+    void refreshResetsTextsThatAreNoNumberInFieldOrder();
     void blankQuantityKeepsTheLastCapture();
     void conversionErrorIsReportedOnce();
     void quantityLabelFollowsEachKeystroke();
@@ -152,6 +155,24 @@ void PreviewTest::limitsApplyAtTheRefreshWithoutStartingAnother() {
     // Editing the oil in alcohol changes nothing in the picture.
     fixture.field("alcoholOilEdit")->setText("3");
     QVERIFY(!fixture.refreshTimer()->isActive());
+}
+
+// Each field is read once, castor first: a text that is no number goes back to 0 as it is read,
+// and the picture shows the 0s.
+void PreviewTest::refreshResetsTextsThatAreNoNumberInFieldOrder() {
+    fixture.quantityEdit()->setMaskedText("1000");
+    castor()->setText("-");
+    synthetic()->setText("abc");
+    nitro()->setText("");
+    QStringList resets;
+    for (velimora::SpinEdit* field : {castor(), synthetic(), nitro()})
+        connect(field, &velimora::SpinEdit::changed, this,
+                [&resets](velimora::SpinEdit* sender) { resets << sender->objectName(); });
+    QVERIFY(fixture.waitForRefresh());
+    QCOMPARE(resets, (QStringList{"castorEdit", "syntheticEdit", "nitroEdit"}));
+    QCOMPARE(castor()->text() + synthetic()->text() + nitro()->text(), QString("000"));
+    QCOMPARE(gauges(), (QList<int>{0, 0, 0}));
+    QCOMPARE(status(), QString("ml 0 di Olio totale"));
 }
 
 void PreviewTest::blankQuantityKeepsTheLastCapture() {

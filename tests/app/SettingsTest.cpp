@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+using velimora::testing::WindowFixture;
+
 namespace {
 
 QByteArray lines(std::initializer_list<const char*> texts) {
@@ -117,7 +119,7 @@ void SettingsTest::firstShowLoadsTheFile() {
     // Checked once the refresh that loading starts has run, so that no timing decides the result.
     QVERIFY(fixture.waitForRefresh());
 
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QCOMPARE(w.isMaximized(), loaded.maximized);
     QCOMPARE(w.options().saveOnExit, loaded.saveOnExit);
     QCOMPARE(w.options().append, loaded.append);
@@ -143,7 +145,7 @@ void SettingsTest::maximizedKeepsTheDesignedPlacementForRestoring() {
     fixture.settingsBeforeOpen =
         lines({"[Form]", "Top=300", "Left=300", "Height=200", "Width=200", "Maximized=1"});
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     QVERIFY(w.isMaximized());
     // The designed place is the frame's; the restored geometry is the client area within it.
     const QMargins frame = w.windowHandle()->frameMargins();
@@ -161,7 +163,7 @@ void SettingsTest::maximizedKeepsTheDesignedPlacementForRestoring() {
 // fields show them at the close.
 void SettingsTest::closeWritesEveryEntryFromItsSource() {
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.options().append = true;
     w.options().maxOil = 30;
     fixture.setInputs("1000", 2, 10, 5, 3);
@@ -198,7 +200,7 @@ void SettingsTest::closeWritesEveryEntryFromItsSource() {
 void SettingsTest::closeWithSavingOffWritesOnlyPlacementAndTheFlag() {
     fixture.settingsBeforeOpen = lines({"[Options]", "Aggiungi=0", "MaxOlio=25"});
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.options().saveOnExit = false;
     w.options().append = true; // lost: saving is off
     fixture.setInputs("1000", 2, 10, 5, 3);
@@ -224,7 +226,7 @@ void SettingsTest::saveKeepsEverythingItDoesNotOwn() {
                               "Qta=50\n";
     fixture.settingsBeforeOpen = before;
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.close();
     const QByteArray after = fixture.settingsFile();
     QVERIFY2(after.startsWith("; written by hand\n\n[FORM]\ntop=5\nColour=blue\n"),
@@ -236,7 +238,7 @@ void SettingsTest::saveKeepsEverythingItDoesNotOwn() {
 void SettingsTest::refusedSaveKeepsTheWindowOpen() {
     fixture.settingsPathOverride = "/proc/velimora/velimora.INI";
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         QVERIFY(!w.close());
         QCOMPARE(fixture.errors.size(), attempt);
@@ -254,11 +256,11 @@ void SettingsTest::refusedSaveKeepsTheWindowOpen() {
 void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
     QByteArray file = lines({"[Form]", "Top=100", "Left=100", "Height=400", "Width=500",
                              "Maximized=0", "[Opitons]", "Loaded=1"});
-    file += ';' + QByteArray(velimora::IniFile::maxFileSize - file.size() - 12, 'x') + "\r\n";
-    QCOMPARE(file.size(), velimora::IniFile::maxFileSize - 9);
+    file += ';' + QByteArray(velimora::IniFile::kMaxFileSize - file.size() - 12, 'x') + "\r\n";
+    QCOMPARE(file.size(), velimora::IniFile::kMaxFileSize - 9);
     fixture.settingsBeforeOpen = file;
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     w.move(200, 100); // the same number of digits: fits in place
 
     QVERIFY(!w.close());
@@ -274,7 +276,7 @@ void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
 // placement and the flag.
 void SettingsTest::optionsDialogEditsTheWindowsOptions() {
     fixture.open();
-    MainWindow& w = fixture.window();
+    velimora::MainWindow& w = fixture.window();
     fixture.setInputs("1000", 0, 10, 8, 0);
     QVERIFY(fixture.waitForRefresh());
 

@@ -17,11 +17,9 @@
 #include "Conversions.h"
 #include "ErrorBox.h"
 #include "IniFile.h"
-#include "MemoryFields.h"
+#include "MemoryCommands.h"
 #include "MixCalculation.h"
 #include "PageView.h"
-#include "PercentLimits.h"
-#include "TextPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,6 +49,11 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+using velimora::testing::describe;
+using velimora::testing::ModalResponder;
+using velimora::testing::report;
+using velimora::testing::WindowFixture;
 
 namespace {
 
@@ -327,7 +330,7 @@ private:
         bool fromRefresh; // shown from inside a refresh
     };
 
-    MainWindow& window() { return m_fixture.window(); }
+    velimora::MainWindow& window() { return m_fixture.window(); }
     velimora::SpinEdit* field(std::size_t i) { return m_fixture.field(kFields[i].name); }
     velimora::PageView* page() { return m_fixture.find<velimora::PageView>("resultsPage"); }
     QAction* action(const char* name) { return m_fixture.find<QAction>(name); }
@@ -435,7 +438,7 @@ private:
 
     // What the save is to write: a refresh still due runs after it, on the hidden window.
     void takeClosingState() {
-        MainWindow& w = window();
+        velimora::MainWindow& w = window();
         const QWindow* handle = w.windowHandle();
         m_closing.outer = handle ? handle->frameGeometry() : w.frameGeometry();
         m_closing.maximized = w.isMaximized();
@@ -698,7 +701,7 @@ private:
             int weight;
             void (Storm::*run)(Rng&);
         };
-        static const std::vector<Kind> kinds = {
+        static const std::vector<Kind> kKinds = {
             {"key", 330, &Storm::pressKey},
             {"typing", 70, &Storm::typeNumber},
             {"paste", 80, &Storm::paste},
@@ -718,14 +721,14 @@ private:
             {"fill the page", 1, &Storm::fillPage},
             {"credit link", 3, &Storm::clickCredit},
         };
-        static const int total = [] {
+        static const int kTotal = [] {
             int sum = 0;
-            for (const Kind& k : kinds)
+            for (const Kind& k : kKinds)
                 sum += k.weight;
             return sum;
         }();
-        int roll = rng.below(total);
-        for (const Kind& kind : kinds) {
+        int roll = rng.below(kTotal);
+        for (const Kind& kind : kKinds) {
             if (roll < kind.weight) {
                 ++m_kindCounts[kind.name];
                 (this->*kind.run)(rng);
@@ -784,14 +787,14 @@ private:
             const char* item;
             Qt::Key itemKey;
         };
-        static const std::vector<Item> items = {
+        static const std::vector<Item> kItems = {
             {"fileMenu", Qt::Key_F, "calculateItem", Qt::Key_C},
             {"fileMenu", Qt::Key_F, "calculateItem", Qt::Key_C},
             {"fileMenu", Qt::Key_F, "printItem", Qt::Key_S},
             {"optionsMenu", Qt::Key_O, "optionsItem", Qt::Key_S},
             {"helpMenu", Qt::Key_H, "aboutItem", Qt::Key_A},
         };
-        const Item& item = rng.pick(items);
+        const Item& item = rng.pick(kItems);
         const int route = rng.below(3);
         if (route == 0) {
             trigger(item.item);
@@ -846,7 +849,7 @@ private:
         if (QApplication::activePopupWidget())
             return wait(rng);
         // Moves within the window; activation, menus and popups bring their own reasons.
-        static const std::vector<Qt::FocusReason> reasons = {
+        static const std::vector<Qt::FocusReason> kReasons = {
             Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason, Qt::OtherFocusReason,
             Qt::ShortcutFocusReason};
         if (rng.percent(15)) {
@@ -859,7 +862,7 @@ private:
             return;
         }
         QWidget* target = rng.percent(80) ? inputField(rng) : static_cast<QWidget*>(page());
-        const Qt::FocusReason reason = rng.pick(reasons);
+        const Qt::FocusReason reason = rng.pick(kReasons);
         log(QString("focus %1, reason %2").arg(nameOf(target)).arg(int(reason)));
         target->setFocus(reason);
     }
@@ -947,16 +950,16 @@ private:
     // The same command run by the model on the same inputs writes the same page and says the same.
     void checkCalculation() {
         const Inputs& in = m_inputs;
-        velimora::MemoryMixFields fields;
+        velimora::testing::MemoryMixFields fields;
         fields.quantity = in.quantity.toStdString();
-        std::array<velimora::MemoryField*, 4> memory = {&fields.alcoholOil, &fields.castor,
-                                                        &fields.synthetic, &fields.nitro};
+        std::array<velimora::testing::MemoryField*, 4> memory = {&fields.alcoholOil, &fields.castor,
+                                                                 &fields.synthetic, &fields.nitro};
         for (std::size_t i = 0; i < memory.size(); ++i)
             memory[i]->text = in.percents[i].toStdString();
         velimora::MixInputs captured = in.captured;
         QString expected;
         try {
-            velimora::calculate(fields, m_shadow, in.options, captured);
+            velimora::testing::calculate(fields, m_shadow, in.options, captured);
             ++m_reports;
         } catch (const std::exception& error) {
             expected = velimora::errorBoxText(QString::fromUtf8(error.what()));
@@ -1178,18 +1181,19 @@ private:
                           .arg(m_fixture.quantityEdit()->text())
                           .arg(quantity));
 
-        velimora::MemoryMixFields model;
-        std::array<velimora::MemoryField*, 4> memory = {&model.alcoholOil, &model.castor,
-                                                        &model.synthetic, &model.nitro};
-        velimora::PercentField* last = nullptr;
+        velimora::testing::MemoryMixFields model;
+        std::array<velimora::testing::MemoryField*, 4> memory = {&model.alcoholOil, &model.castor,
+                                                                 &model.synthetic, &model.nitro};
+        const velimora::testing::MemoryField* last = nullptr;
         for (std::size_t i = 1; i < memory.size(); ++i)
-            memory[i]->onChange = [&last](velimora::MemoryField& f) { last = &f; };
+            memory[i]->onChange = [&last](velimora::testing::MemoryField& f) { last = &f; };
         for (std::size_t i = 0; i < memory.size(); ++i) {
             const double stored = std::trunc(ini.readFloat("Components", kComponentKeys[i], 0));
             memory[i]->setValue(int(std::clamp(stored, 0.0, double(kFields[i].max))));
         }
         if (last)
-            velimora::applyLimits(model.castor, model.synthetic, model.nitro, last, options);
+            velimora::testing::applyLimits(model.castor, model.synthetic, model.nitro, last,
+                                           options);
         if (!m_fixture.waitForRefresh())
             violation("the new window's refresh never ran");
         for (std::size_t i = 0; i < memory.size(); ++i)
@@ -1211,7 +1215,7 @@ private:
     std::deque<QString> m_log;
     QStringList m_violations;
 
-    QPointer<MainWindow> m_window; // null between two windows
+    QPointer<velimora::MainWindow> m_window; // null between two windows
 
     // The refresh cycle.
     QPointer<QTimer> m_timer;
@@ -1240,7 +1244,7 @@ private:
     bool m_printFailureOffered = false;
 
     // The model's page, and what the window's page held when last compared with it.
-    velimora::TextPage m_shadow;
+    velimora::testing::TextPage m_shadow;
     int m_pageBlocks = 1;
     int m_pageCharacters = 1;
 

@@ -1,12 +1,11 @@
 #include "MixCalculation.h"
 #include "Exceptions.h"
-#include "MemoryFields.h"
-#include "TextPage.h"
+#include "PageLines.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,44 +94,50 @@ const Example kExamples[] = {
 };
 // clang-format on
 
-std::vector<std::string> texts(const TextPage& page) {
+// The lines as the page shows them: a line feed inside a report line breaks it.
+std::vector<std::string> texts(const std::vector<ReportLine>& lines) {
     std::vector<std::string> texts;
-    for (const auto& line : page.lines())
-        texts.push_back(line.text);
+    for (const auto& line : lines)
+        for (std::string_view shown : linesToAppend(0, line.text))
+            texts.emplace_back(shown);
     return texts;
 }
 
-class CalculationTest : public ::testing::Test {
-protected:
-    MemoryMixFields fields;
-    TextPage page;
-    MixOptions options;
+// The capture and the report of the calculate command on the fields' texts and values.
+struct Calculation {
     MixInputs inputs;
+    std::vector<ReportLine> lines;
 };
+
+Calculation calculateOn(std::string_view quantity, PercentValues percents) {
+    Calculation c;
+    c.inputs = capturedInputs(capturedQuantity(quantity).value(), percents);
+    c.lines = calculationReport(c.inputs, quantity);
+    return c;
+}
 
 } // namespace
 
-TEST_F(CalculationTest, ReportsMatchTheWorkedExamplesWithTheirAttributes) {
+TEST(Calculation, ReportsMatchTheWorkedExamplesWithTheirAttributes) {
     for (const Example& ex : kExamples) {
         SCOPED_TRACE(ex.name);
-        fields.set(ex.quantity, ex.alcoholOil, ex.castor, ex.synthetic, ex.nitro);
-        calculate(fields, page, options, inputs);
+        const std::vector<ReportLine> lines =
+            calculateOn(ex.quantity, {ex.alcoholOil, ex.castor, ex.synthetic, ex.nitro}).lines;
 
-        EXPECT_EQ(texts(page), ex.lines);
-        ASSERT_FALSE(page.lines().empty());
-        // Header 12-point underlined; the rest 10-point; the bold base style is left alone.
-        EXPECT_EQ(page.lines()[0].size, 12);
-        EXPECT_EQ(page.lines()[0].style, (FontStyles{FontStyle::Bold, FontStyle::Underline}));
-        for (std::size_t i = 1; i < page.lines().size(); ++i) {
-            EXPECT_EQ(page.lines()[i].size, 10) << "line " << i;
-            EXPECT_EQ(page.lines()[i].style, FontStyles{FontStyle::Bold}) << "line " << i;
+        EXPECT_EQ(texts(lines), ex.lines);
+        ASSERT_FALSE(lines.empty());
+        // Header 12-point underlined; the rest 10-point without underline.
+        EXPECT_EQ(lines[0].fontSize, 12);
+        EXPECT_TRUE(lines[0].underlined);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].fontSize, 10) << "line " << i;
+            EXPECT_FALSE(lines[i].underlined) << "line " << i;
         }
     }
 }
 
-TEST_F(CalculationTest, StoresTheAmountsOfTheWorkedExamples) {
-    fields.set("1000", 2, 10, 5, 0);
-    captureInputs(fields, inputs);
+TEST(Calculation, StoresTheAmountsOfTheWorkedExamples) {
+    MixInputs inputs = capturedInputs(1000, {2, 10, 5, 0});
     const MixAmounts a = computeAmounts(inputs, 1000.0f);
     EXPECT_EQ(a.mlAlcohol, 867.346923828125f);
     EXPECT_EQ(a.mlNitromethane, 0.0f);
@@ -140,93 +145,33 @@ TEST_F(CalculationTest, StoresTheAmountsOfTheWorkedExamples) {
     EXPECT_EQ(a.mlCastor, 88.43538665771484f);
     EXPECT_EQ(a.mlSynthetic, 44.21769332885742f);
 
-    fields.set("6985", 1, 9, 2, 3);
-    captureInputs(fields, inputs);
+    inputs = capturedInputs(6985, {1, 9, 2, 3});
     EXPECT_EQ(computeAmounts(inputs, 6985.0f).mlNitromethane, 209.5500030517578f);
 }
 
-TEST_F(CalculationTest, OnlyUnderlineChangesInTheStyleInForce) {
-    page.setFontStyles({FontStyle::Italic, FontStyle::StrikeOut});
-    options.append = true; // keep the style set above
-    fields.set("1000", 0, 0, 0, 0);
-    calculate(fields, page, options, inputs);
-    EXPECT_EQ(page.lines()[0].style,
-              (FontStyles{FontStyle::Italic, FontStyle::StrikeOut, FontStyle::Underline}));
-    EXPECT_EQ(page.lines()[1].style, (FontStyles{FontStyle::Italic, FontStyle::StrikeOut}));
-    EXPECT_EQ(page.fontStyles(), (FontStyles{FontStyle::Italic, FontStyle::StrikeOut}));
-    EXPECT_EQ(page.fontSize(), 10);
-}
-
-TEST_F(CalculationTest, AppendsOrReplacesAsTheOptionSays) {
-    fields.set("1000", 0, 0, 0, 0);
-    calculate(fields, page, options, inputs);
-    fields.set("500 ", 0, 0, 0, 0);
-    calculate(fields, page, options, inputs);
-    EXPECT_EQ(page.text(), "Preparazione di ml 500 di miscela al 0 % di olio\n\n"
-                           " 500.0 ml di Alcool\n\n");
-
-    options.append = true;
-    fields.set("1000", 0, 0, 0, 0);
-    calculate(fields, page, options, inputs);
-    EXPECT_EQ(page.text(), "Preparazione di ml 500 di miscela al 0 % di olio\n\n"
-                           " 500.0 ml di Alcool\n\n"
-                           "Preparazione di ml 1000 di miscela al 0 % di olio\n\n"
-                           "1000.0 ml di Alcool\n\n");
-}
-
-TEST_F(CalculationTest, ConversionErrorsLeaveTheInputsAndTheClearedPage) {
-    struct Case {
-        const char* quantity;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"    ", "'    ' is not a valid floating point value"},
-        {"5 0 ", "'5 0' is not a valid integer value"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.quantity);
-        fields.set("1000", 2, 10, 5, 0);
-        options.append = false;
-        calculate(fields, page, options, inputs);
-        const MixInputs before = inputs;
-
-        fields.set(c.quantity, 3, 12, 6, 1); // percentages changed, yet must not be captured
-        try {
-            calculate(fields, page, options, inputs);
-            FAIL() << "no error";
-        } catch (const ConvertError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_TRUE(page.lines().empty()) << "the page is cleared before the error";
-        EXPECT_EQ(std::memcmp(&inputs, &before, sizeof inputs), 0);
+// A blank quantity captures nothing (not even the percentages) and then fails as a number; a
+// quantity that is no whole number fails the capture itself.
+TEST(Calculation, ConversionErrorsCarryTheFieldText) {
+    EXPECT_EQ(capturedQuantity("    "), std::nullopt);
+    EXPECT_EQ(capturedQuantity(" \t50  "), 50);
+    const MixInputs earlier = capturedInputs(1000, {2, 10, 5, 0});
+    try {
+        calculationReport(earlier, "    ");
+        FAIL() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'    ' is not a valid floating point value");
     }
-}
-
-TEST_F(CalculationTest, ConversionErrorWhileAppendingKeepsEarlierReports) {
-    options.append = true;
-    fields.set("1000", 0, 0, 0, 0);
-    calculate(fields, page, options, inputs);
-    const std::string before = page.text();
-    fields.quantity = "    ";
-    EXPECT_THROW(calculate(fields, page, options, inputs), ConvertError);
-    EXPECT_EQ(page.text(), before);
-}
-
-TEST_F(CalculationTest, DeletedPercentageReadsAsZeroAndIsLeftOut) {
-    fields.set("1000", 0, 10, 5, 0);
-    fields.synthetic.text = "";
-    calculate(fields, page, options, inputs);
-    EXPECT_EQ(fields.synthetic.text, "0");
-    EXPECT_EQ(inputs.synthetic, 0.0f);
-    EXPECT_EQ(texts(page),
-              (std::vector<std::string>{"Preparazione di ml 1000 di miscela al 10 % di olio",
-                                        "  10 % Olio di Ricino", "", " 900.0 ml di Alcool",
-                                        " 100.0 ml di Olio di Ricino", ""}));
+    try {
+        capturedQuantity("5 0 ");
+        FAIL() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'5 0' is not a valid integer value");
+    }
 }
 
 // Values typed into a focused field are out of range; a divisor of zero must not print
 // amounts that were never computed, nor divide by zero.
-TEST_F(CalculationTest, UndefinedDivisionsStopBeforeAnyLineIsWritten) {
+TEST(Calculation, UndefinedDivisionsGiveNoLine) {
     struct Case {
         const char* name;
         int alcoholOil, castor, synthetic;
@@ -237,32 +182,21 @@ TEST_F(CalculationTest, UndefinedDivisionsStopBeforeAnyLineIsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        options.append = true;
-        page.clearPage();
-        fields.quantity = "1000";
-        fields.alcoholOil.text = std::to_string(c.alcoholOil);
-        fields.castor.text = std::to_string(c.castor);
-        fields.synthetic.text = std::to_string(c.synthetic);
-        fields.nitro.text = "0";
+        const MixInputs inputs = capturedInputs(1000, {c.alcoholOil, c.castor, c.synthetic, 0});
         try {
-            calculate(fields, page, options, inputs);
+            calculationReport(inputs, "1000");
             FAIL() << "no error";
         } catch (const DivisionByZero& e) {
             EXPECT_STREQ(e.what(), "Floating point division by zero");
         }
-        EXPECT_TRUE(page.lines().empty());
     }
 }
 
 // A percentage typed far out of range into a focused field reaches the report as captured, in
 // single precision: 2147483647 is held as 2^31. Nothing in the report overflows.
-TEST_F(CalculationTest, PercentagesAtThe32BitLimitsPrintAsCaptured) {
-    fields.set("1000", 0, 0, 0, 0);
-    fields.castor.text = "1200000000";
-    fields.synthetic.text = "1200000000";
-    fields.nitro.text = "2147483647";
-    calculate(fields, page, options, inputs);
-    const std::vector<std::string> lines = texts(page);
+TEST(Calculation, PercentagesAtThe32BitLimitsPrintAsCaptured) {
+    const std::vector<std::string> lines =
+        texts(calculateOn("1000", {0, 1200000000, 1200000000, 2147483647}).lines);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Preparazione di ml 1000 di miscela al 2400000000 % di olio");
     EXPECT_EQ(lines[1], "1200000000 % Olio di Ricino");
@@ -270,30 +204,26 @@ TEST_F(CalculationTest, PercentagesAtThe32BitLimitsPrintAsCaptured) {
 }
 
 // The report reads the same in Italy: the C library's locale does not reach it.
-TEST_F(CalculationTest, ReportIgnoresTheUsersLocale) {
+TEST(Calculation, ReportIgnoresTheUsersLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
-        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh";
-    fields.set(kExamples[0].quantity, 2, 10, 5, 0);
-    calculate(fields, page, options, inputs);
+        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh --test";
+    const std::vector<ReportLine> lines = calculateOn(kExamples[0].quantity, {2, 10, 5, 0}).lines;
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(texts(page), kExamples[0].lines);
+    EXPECT_EQ(texts(lines), kExamples[0].lines);
 }
 
-TEST(ResultsPageCapacity, AFullPageRefusesTheLineAndKeepsTheEarlierOnes) {
-    TextPage page;
-    const std::string line(1023, 'x'); // 1024 characters with its break
-    for (std::size_t i = 0; i < ResultsPage::kCapacity / 1024; ++i)
-        page.appendLine(line);
-    const std::size_t lines = page.lines().size();
+TEST(PageLines, AFullPageRefusesTheWholeTextAndALineFeedBreaksIt) {
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(linesToAppend(0, "a\n\nb"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(linesToAppend(0, "\nmore"), (Lines{"", "more"}));
+    EXPECT_EQ(linesToAppend(0, ""), (Lines{""}));
+    // The break after the text counts: 10 characters held below capacity take 9 more.
+    EXPECT_EQ(linesToAppend(kPageCapacity - 10, "1234\n5678"), (Lines{"1234", "5678"}));
     try {
-        page.appendLine("\nmore");
+        linesToAppend(kPageCapacity - 10, "1234\n56789");
         FAIL() << "no error";
     } catch (const OutOfResources& e) {
         EXPECT_STREQ(e.what(), "RichEdit line insertion error");
     }
-    EXPECT_EQ(page.lines().size(), lines);
-
-    page.clearPage();
-    page.appendLine("a\n\nb");
-    EXPECT_EQ(page.text(), "a\n\nb\n");
+    EXPECT_THROW(linesToAppend(kPageCapacity, ""), OutOfResources);
 }

@@ -1,21 +1,22 @@
 #include "PercentLimits.h"
-#include "MemoryFields.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <optional>
 
 using namespace velimora;
 
 namespace {
 
-enum Last { kCastor, kSynthetic, kNitro };
+constexpr auto kCastor = LimitedField::Castor;
+constexpr auto kSynthetic = LimitedField::Synthetic;
+constexpr auto kNitro = LimitedField::Nitromethane;
 
 struct Case {
     const char* name;
     int maxOil, maxNitro;
     int r, s, n;
-    Last last;
+    std::optional<LimitedField> last;
     int wantR, wantS, wantN;
     bool selR, selS, selN;
 };
@@ -36,6 +37,11 @@ const Case kCases[] = {
     // Nitromethane changed last while the oils are over the maximum: the synthetic field is
     // reduced, never the nitromethane field by an oil figure.
     {"nitromethane last with oils over",         15,  10,  10, 10, 3,   kNitro,     10, 5,  3,  false, true,  false},
+    // A rewrite to the value already held still selects the field (its text does not change).
+    {"stale synthetic with castor already 0",    20,  10,  0,  25, 0,   kCastor,    0,  25, 0,  true,  false, false},
+    {"no field changed yet: the oil limit waits", 20, 10,  15, 15, 11,  std::nullopt, 15, 15, 10, false, false, true},
+    // Values typed far out of range: the difference neither overflows nor leaves the range.
+    {"typed beyond 32 bits of room",             -2147483647 - 1, 10, 2147483647, 2147483647, 0, kSynthetic, 2147483647, 0, 0, false, true, false},
 };
 // clang-format on
 
@@ -44,46 +50,15 @@ const Case kCases[] = {
 TEST(PercentLimits, HoldsTheFieldsWithinTheMaxima) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        MemoryField r(0, 99, std::to_string(c.r));
-        MemoryField s(0, 99, std::to_string(c.s));
-        MemoryField n(0, 99, std::to_string(c.n));
-        MemoryField* fields[] = {&r, &s, &n};
         MixOptions options;
         options.maxOil = c.maxOil;
         options.maxNitro = c.maxNitro;
 
-        applyLimits(r, s, n, fields[c.last], options);
+        const LimitedResult got = applyLimits({c.r, c.s, c.n}, c.last, options);
 
-        EXPECT_EQ(r.text, std::to_string(c.wantR));
-        EXPECT_EQ(s.text, std::to_string(c.wantS));
-        EXPECT_EQ(n.text, std::to_string(c.wantN));
-        EXPECT_EQ(r.selected, c.selR);
-        EXPECT_EQ(s.selected, c.selS);
-        EXPECT_EQ(n.selected, c.selN);
+        EXPECT_EQ(got.values, (LimitedPercents{c.wantR, c.wantS, c.wantN}));
+        EXPECT_EQ(got.castorRewritten, c.selR);
+        EXPECT_EQ(got.syntheticRewritten, c.selS);
+        EXPECT_EQ(got.nitromethaneRewritten, c.selN);
     }
-}
-
-TEST(PercentLimits, AClampToTheSameTextFiresNothingButStillSelects) {
-    // Castor already 0 while synthetic alone exceeds the maximum: the write gives "0" again.
-    MemoryField r(0, 99, "0");
-    MemoryField s(0, 99, "25");
-    MemoryField n(0, 99, "0");
-    int changes = 0;
-    r.onChange = [&changes](MemoryField&) { ++changes; };
-    applyLimits(r, s, n, &r, MixOptions{});
-    EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(r.selected);
-}
-
-TEST(PercentLimits, ReadsCastorThenSyntheticAndResetsTextsThatAreNoNumber) {
-    MemoryField r(0, 99, "-");
-    MemoryField s(0, 99, "abc");
-    MemoryField n(0, 99, "");
-    std::string order;
-    r.onChange = [&order](MemoryField&) { order += "castor "; };
-    s.onChange = [&order](MemoryField&) { order += "synthetic "; };
-    n.onChange = [&order](MemoryField&) { order += "nitro "; };
-    applyLimits(r, s, n, &s, MixOptions{});
-    EXPECT_EQ(order, "castor synthetic nitro ");
-    EXPECT_EQ(r.text + s.text + n.text, "000");
 }

@@ -3,9 +3,7 @@
 // against a fixed-point rounding to one decimal. The reference computes in integers only; floats
 // enter and leave it through exact conversions.
 
-#include "MemoryFields.h"
 #include "MixCalculation.h"
-#include "TextPage.h"
 
 #include <gtest/gtest.h>
 
@@ -276,9 +274,6 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
     const std::vector<Input> sample = makeSample();
     std::mt19937 rng(7u);
     Mismatches amounts, lines;
-    MemoryMixFields fields;
-    TextPage page;
-    const MixOptions options;
     for (const Input& in : sample) {
         const MixInputs captured = capturedInputs(in);
         const MixAmounts want = exact(captured, static_cast<float>(in.q));
@@ -287,9 +282,10 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
         if (!sameAmounts(got, want, split))
             amounts.add(describe(in) + ": got " + show(got) + "; exact " + show(want));
 
-        fields.set(quantityText(in.q, rng), in.o, in.r, in.s, in.n);
-        MixInputs inputs;
-        calculate(fields, page, options, inputs);
+        const std::string quantity = quantityText(in.q, rng);
+        const MixInputs inputs =
+            velimora::capturedInputs(capturedQuantity(quantity).value(), {in.o, in.r, in.s, in.n});
+        const std::vector<ReportLine> all = calculationReport(inputs, quantity);
         std::vector<std::string> expected{oneDecimal(want.mlAlcohol) + " ml di Alcool"};
         if (in.r != 0)
             expected.push_back(oneDecimal(want.mlCastor) + " ml di Olio di Ricino");
@@ -297,18 +293,18 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
             expected.push_back(oneDecimal(want.mlSynthetic) + " ml di Olio Sintetico");
         if (in.n != 0)
             expected.push_back(oneDecimal(want.mlNitromethane) + " ml di Nitrometano");
-        // The amount lines sit between the empty line that opens them and the closing one.
-        const auto& all = page.lines();
-        bool same = all.size() >= expected.size() + 2 && all.back().text.empty() &&
-                    all[all.size() - expected.size() - 2].text.empty();
+        // The amount lines come before the closing empty line; a line feed opens the first.
+        bool same = all.size() >= expected.size() + 1 && all.back().text.empty();
         for (std::size_t i = 0; same && i < expected.size(); ++i) {
             const std::string& line = all[all.size() - expected.size() - 1 + i].text;
             // The alcohol line may go on with the oil already in it.
-            same = i == 0 ? line.starts_with(expected[i]) : line == expected[i];
+            same = i == 0 ? line.starts_with('\n' + expected[i]) : line == expected[i];
         }
         if (!same) {
-            std::string report =
-                describe(in) + ": page\n" + page.text() + "expected amount lines\n";
+            std::string report = describe(in) + ": report\n";
+            for (const ReportLine& line : all)
+                report += line.text + '\n';
+            report += "expected amount lines\n";
             for (const std::string& line : expected)
                 report += line + '\n';
             lines.add(report);

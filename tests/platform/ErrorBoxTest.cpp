@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using velimora::testing::ModalWatchdog;
+
 using namespace velimora;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+using velimora::testing::ModalWatchdog;
+
 class ModalWatchdogTest : public QObject {
     Q_OBJECT
 

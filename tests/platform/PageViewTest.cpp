@@ -1,5 +1,7 @@
 #include "PageView.h"
 #include "Exceptions.h"
+#include "MixCalculation.h"
+#include "PageLines.h"
 #include "SampleReport.h"
 #include "TextPage.h"
 
@@ -15,6 +17,7 @@
 #include <string>
 
 using namespace velimora;
+using velimora::testing::TextPage;
 using velimora::testing::writeSampleReport;
 
 namespace {
@@ -25,7 +28,7 @@ public:
     using PageView::length;
 };
 
-void fillUpTo(ResultsPage& page, std::size_t length) {
+void fillUpTo(PageView& page, std::size_t length) {
     const std::string full(1023, 'x');
     std::size_t filled = 0;
     while (length - filled > full.size() + 1) {
@@ -42,6 +45,7 @@ class PageViewTest : public QObject {
 
 private slots:
     void reportLinesKeepTheirAttributes();
+    void reportLineChangesOnlyTheUnderline();
     void clearReturnsToBaseAttributes();
     void keyboardSelectAllCopiesPlainLines();
     void longLineScrollsSidewaysWithoutWrapping();
@@ -71,13 +75,32 @@ void PageViewTest::reportLinesKeepTheirAttributes() {
         QCOMPARE(line.text, QString::fromStdString(expected.text));
         QCOMPARE(line.pointSize, qreal(expected.size));
         QVERIFY2(line.style == expected.style, qPrintable(QString("line %1 style").arg(i)));
-        QCOMPARE(line.colour, QColor(0, 0, 255));
+        QCOMPARE(line.color, QColor(0, 0, 255));
         QCOMPARE(line.families.value(0), QString("Courier New"));
     }
     QCOMPARE(lines[0].pointSize, 12.0);
     QVERIFY(lines[0].style.contains(FontStyle::Underline));
     QCOMPARE(lines[2].pointSize, 10.0);
     QVERIFY(lines[2].style == FontStyles{FontStyle::Bold});
+}
+
+void PageViewTest::reportLineChangesOnlyTheUnderline() {
+    PageView page;
+    page.setFontStyles({FontStyle::Italic, FontStyle::StrikeOut});
+    page.appendLine(ReportLine{"header", 12, true});
+    page.appendLine(ReportLine{"\nbody", 10, false});
+
+    const std::vector<PageView::Line> lines = page.lines();
+    QCOMPARE(lines.size(), std::size_t(3));
+    QCOMPARE(lines[0].pointSize, 12.0);
+    QVERIFY(lines[0].style ==
+            (FontStyles{FontStyle::Italic, FontStyle::StrikeOut, FontStyle::Underline}));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].pointSize, 10.0);
+        QVERIFY(lines[i].style == (FontStyles{FontStyle::Italic, FontStyle::StrikeOut}));
+    }
+    // The attributes stay in force for what is appended next.
+    QVERIFY(page.fontStyles() == (FontStyles{FontStyle::Italic, FontStyle::StrikeOut}));
 }
 
 void PageViewTest::clearReturnsToBaseAttributes() {
@@ -100,7 +123,7 @@ void PageViewTest::clearReturnsToBaseAttributes() {
     for (const PageView::Line& line : lines) {
         QCOMPARE(line.pointSize, 9.0);
         QVERIFY(line.style == FontStyles{FontStyle::Bold});
-        QCOMPARE(line.colour, QColor(0, 0, 255));
+        QCOMPARE(line.color, QColor(0, 0, 255));
     }
     // The base font resolves to the installed monospace family, 12 px at 96 dpi.
     const QFont shown = page.document()->lastBlock().begin().fragment().charFormat().font();
@@ -180,13 +203,13 @@ void PageViewTest::fullPageRefusesTheLineAndKeepsEarlierOnes() {
     const std::string line = text.toStdString();
 
     FillablePage page;
-    fillUpTo(page, ResultsPage::kCapacity - 10);
-    QCOMPARE(page.length(), ResultsPage::kCapacity - 10);
+    fillUpTo(page, kPageCapacity - 10);
+    QCOMPARE(page.length(), kPageCapacity - 10);
     const std::vector<PageView::Line> before = page.lines();
 
     if (fits) {
         page.appendLine(line);
-        QCOMPARE(page.length(), ResultsPage::kCapacity);
+        QCOMPARE(page.length(), kPageCapacity);
         QCOMPARE(page.lines().back().text, text.section('\n', -1));
         // Not even an empty line fits now.
         QVERIFY_THROWS_EXCEPTION(OutOfResources, page.appendLine(""));

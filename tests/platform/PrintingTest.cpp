@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <optional>
 
+using velimora::testing::ModalWatchdog;
+
 using namespace velimora;
 using velimora::testing::writeSampleReport;
 

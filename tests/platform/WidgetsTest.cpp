@@ -18,7 +18,7 @@ namespace {
 
 const QColor kGround(255, 0, 255);
 
-// A coloured ground to lay widgets on, so a grab shows where they draw nothing.
+// A colored ground to lay widgets on, so a grab shows where they draw nothing.
 struct Ground {
     Ground() {
         widget.setAutoFillBackground(true);

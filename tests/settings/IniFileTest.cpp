@@ -28,6 +28,9 @@
 #include <thread>
 #include <unistd.h>
 
+using velimora::testing::fileBytes;
+using velimora::testing::writeBytes;
+
 using namespace velimora;
 using namespace std::string_literals;
 
@@ -267,15 +270,15 @@ TEST_F(IniFileTest, RefusedWritesNameTheFullPath) {
 TEST_F(IniFileTest, ARefusedWriteLeavesTheFileAsItWas) {
     // Filled up to 8 bytes short of the size limit.
     std::string content = "[Form]\r\nTop=5\r\n;";
-    content.resize(static_cast<std::size_t>(IniFile::maxFileSize) - 10, '-');
+    content.resize(static_cast<std::size_t>(IniFile::kMaxFileSize) - 10, '-');
     content += "\r\n[Extra]\r\n";
-    content.resize(static_cast<std::size_t>(IniFile::maxFileSize) - 8);
+    content.resize(static_cast<std::size_t>(IniFile::kMaxFileSize) - 8);
     writeBytes(path(), content);
 
     IniFile ini(path(), QChar(','));
     ini.writeInteger("Form", "Left", 7); // exactly at the limit: still allowed
     const std::string full = fileBytes(path());
-    ASSERT_EQ(full.size(), static_cast<std::size_t>(IniFile::maxFileSize));
+    ASSERT_EQ(full.size(), static_cast<std::size_t>(IniFile::kMaxFileSize));
     EXPECT_EQ(ini.readInteger("Form", "Left", 10), 7);
 
     try {
@@ -325,7 +328,7 @@ TEST_F(IniFileTest, WritesGoThroughASymbolicLinkToItsTarget) {
               (QStringList{"new.INI", "velimora.INI"}));
 }
 
-// Bounded time: a file over maxFileSize (16 MiB) is never read, and each read is one pass over at
+// Bounded time: a file over kMaxFileSize (16 MiB) is never read, and each read is one pass over at
 // most that much. The bound this test holds to is its 60 s timeout (CMakeLists.txt); the whole
 // table reads in about 2 s. A directory, /dev/zero and a FIFO are in RefusedWritesNameTheFullPath.
 TEST_F(IniFileTest, HostileFilesLoadAsDefaults) {

@@ -22,36 +22,36 @@ std::string withLineBreak(std::string text, const std::string& lineBreak) {
 }
 
 // A hand-edited file with most of what the reader must get right.
-const std::string handEdited = "; settings\r\n"
-                               "Orphan=1\r\n"
-                               "[Form]\r\n"
-                               "Top=10\r\n"
-                               "  left =  20  \r\n"
-                               "\tHEIGHT\t=\v640\r\n"
-                               "\r\n"
-                               "Width\r\n"
-                               "Empty=\r\n"
-                               "Quoted=\"25\"\r\n"
-                               "Spaced=\" 25 \"\r\n"
-                               "Mixed=\"25'\r\n"
-                               "Single='7'\r\n"
-                               "Pair=\"\"\r\n"
-                               "Lone=\"\r\n"
-                               "a=b=c\r\n"
-                               "Inline=30 ; max\r\n"
-                               ";Commented=99\r\n"
-                               "#Hash=5\r\n"
-                               "Top=11\r\n"
-                               "Colore=\xE8\xFF\x01\r\n"
-                               "  [ Options ]  junk\r\n"
-                               "MaxOlio=30\r\n"
-                               "[Form]\r\n"
-                               "Maximized=1\r\n"
-                               "[Open\r\n"
-                               "k=v\r\n"
-                               "Form]\r\n"
-                               "[]\r\n"
-                               "nameless=yes";
+const std::string kHandEdited = "; settings\r\n"
+                                "Orphan=1\r\n"
+                                "[Form]\r\n"
+                                "Top=10\r\n"
+                                "  left =  20  \r\n"
+                                "\tHEIGHT\t=\v640\r\n"
+                                "\r\n"
+                                "Width\r\n"
+                                "Empty=\r\n"
+                                "Quoted=\"25\"\r\n"
+                                "Spaced=\" 25 \"\r\n"
+                                "Mixed=\"25'\r\n"
+                                "Single='7'\r\n"
+                                "Pair=\"\"\r\n"
+                                "Lone=\"\r\n"
+                                "a=b=c\r\n"
+                                "Inline=30 ; max\r\n"
+                                ";Commented=99\r\n"
+                                "#Hash=5\r\n"
+                                "Top=11\r\n"
+                                "Colore=\xE8\xFF\x01\r\n"
+                                "  [ Options ]  junk\r\n"
+                                "MaxOlio=30\r\n"
+                                "[Form]\r\n"
+                                "Maximized=1\r\n"
+                                "[Open\r\n"
+                                "k=v\r\n"
+                                "Form]\r\n"
+                                "[]\r\n"
+                                "nameless=yes";
 
 } // namespace
 
@@ -93,7 +93,7 @@ TEST(ReadProfileString, FollowsTheWindowsRulesWhateverTheLineBreaks) {
     };
     // clang-format on
     for (const std::string lineBreak : {"\r\n", "\n", "\r"}) {
-        const std::string file = withLineBreak(handEdited, lineBreak);
+        const std::string file = withLineBreak(kHandEdited, lineBreak);
         for (const Case& c : cases)
             EXPECT_EQ(readProfileString(file, c.section, c.key), c.value)
                 << c.section << '/' << c.key << " with line break " << int(lineBreak.back());
@@ -111,7 +111,7 @@ TEST(ReadProfileString, MixedLineBreaksAndEmptyFiles) {
 
 TEST(ReadProfileString, CutsLongValuesTo2047Characters) {
     const std::string longValue(3000, 'x');
-    const std::string expected(maxProfileValueLength, 'x');
+    const std::string expected(kMaxProfileValueLength, 'x');
     EXPECT_EQ(readProfileString("[S]\r\nk=" + longValue + "\r\n", "S", "k"), expected);
     // Matching quotes go first, then the cut.
     EXPECT_EQ(readProfileString("[S]\r\nk=\"" + longValue + "\"\r\n", "S", "k"), expected);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace velimora::testing {
+
 // Raw bytes of a file on disk, without any newline or encoding conversion.
 inline std::string fileBytes(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -17,3 +19,5 @@ inline void writeBytes(const QString& path, std::string_view bytes) {
     std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+} // namespace velimora::testing

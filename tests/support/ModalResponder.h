@@ -13,6 +13,8 @@
 #include <functional>
 #include <utility>
 
+namespace velimora::testing {
+
 class ModalResponder : public QObject {
 public:
     using Handler = std::function<void(QWidget* modal)>;
@@ -56,3 +58,5 @@ private:
     Handler m_answer;
     Handler m_shown;
 };
+
+} // namespace velimora::testing

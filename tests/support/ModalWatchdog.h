@@ -15,6 +15,8 @@
 #include <functional>
 #include <utility>
 
+namespace velimora::testing {
+
 class ModalWatchdog : public QObject {
 public:
     using Answer = std::function<void(QWidget* modal)>;
@@ -106,3 +108,5 @@ private:
     QPointer<QWidget> m_answered;
     QDeadlineTimer m_openSince;
 };
+
+} // namespace velimora::testing

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace velimora::testing {
+
 inline QString describe(const velimora::MixOptions& o) {
     return QString("{save %1, append %2, maxOil %3, maxNitro %4}")
         .arg(o.saveOnExit)
@@ -13,3 +15,5 @@ inline QString describe(const velimora::MixOptions& o) {
         .arg(o.maxOil)
         .arg(o.maxNitro);
 }
+
+} // namespace velimora::testing

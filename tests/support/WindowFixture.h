@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace velimora::testing {
+
 class WindowFixture {
 public:
     QStringList errors; // texts the error box would have shown
@@ -49,7 +51,7 @@ public:
         m_printer = std::make_unique<velimora::ApplicationPrinter>(
             [this](QPrinter& p) { return defaultPrinter(p); },
             [this](QPrinter& p, QWidget* owner) { return printDialog(p, owner); });
-        m_window = std::make_unique<MainWindow>(*m_hintLine, *m_printer, settingsPath());
+        m_window = std::make_unique<velimora::MainWindow>(*m_hintLine, *m_printer, settingsPath());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -69,7 +71,7 @@ public:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }
 
-    MainWindow& window() { return *m_window; }
+    velimora::MainWindow& window() { return *m_window; }
     ModalWatchdog& watchdog() { return *m_watchdog; }
     QString settingsPath() const {
         return settingsPathOverride.isEmpty() ? m_settingsFolder->filePath("velimora.INI")
@@ -107,5 +109,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_settingsFolder;
     std::unique_ptr<velimora::HintLine> m_hintLine;
     std::unique_ptr<velimora::ApplicationPrinter> m_printer;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<velimora::MainWindow> m_window;
 };
+
+} // namespace velimora::testing

@@ -26,6 +26,9 @@
 #include <functional>
 #include <limits>
 
+using velimora::testing::describe;
+using velimora::testing::ModalWatchdog;
+
 using velimora::MixOptions;
 using velimora::OptionsDialog;
 using velimora::SpinEdit;

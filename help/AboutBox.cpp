@@ -27,7 +27,7 @@ void showAboutBox(QWidget* owner, const QString& application, const QString& not
     box->setText(application);
     box->setInformativeText(
         QStringLiteral("Version %1\n%2\n\n%3")
-            .arg(QLatin1String(buildInfo::fileVersion), notice, operatingSystemText()));
+            .arg(QLatin1String(buildInfo::kFileVersion), notice, operatingSystemText()));
     box->setStandardButtons(QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
