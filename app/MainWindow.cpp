@@ -79,6 +79,10 @@ bool MainWindow::event(QEvent* event) {
     // The status line belongs to the hint line and the preview; Qt's own status tips stay out.
     if (event->type() == QEvent::StatusTip)
         return true;
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize) {
+        velimora::guarded([this] { fitRestoredPlacement(); });
+    }
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
         velimora::guarded([this] { focusQuantityOnFirstActivation(); });

@@ -14,6 +14,7 @@
 #include "MixTypes.h"
 #include "PercentLimits.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -101,6 +102,7 @@ private:
     void saveSettings();
     void placeOuterRect(const QRect& outer);
     void fitPendingOuterRect();
+    void fitRestoredPlacement();
 
     velimora::HintLine& m_hintLine;
     velimora::ApplicationPrinter& m_printer;
@@ -111,7 +113,12 @@ private:
     QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
     bool m_activated = false;
     bool m_shown = false;
-    QRect m_pendingOuterRect; // the outer rectangle to reach once the window manager frames us
+    QRect m_pendingOuterRect;  // the outer rectangle to reach once the window manager frames us
+    QRect m_restoredOuterRect; // the outer rectangle to take when first restored from maximized
+    QRect m_maximizedGeometry; // where the window manager last put the maximized window
+    QElapsedTimer m_restoredSince;
+    int m_restoreRequests = 0;
+    bool m_settingsRefusalShown = false; // the last close told why the settings file is not saved
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;

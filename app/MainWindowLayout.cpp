@@ -274,6 +274,8 @@ void MainWindow::createLayout() {
     middle->addWidget(m_resultsPanel, 1);
 
     auto* layout = new QVBoxLayout(this);
+    // The window may be made as small as the window manager allows: the controls are clipped.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);

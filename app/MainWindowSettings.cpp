@@ -14,12 +14,18 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <string>
+#include <utility>
+
 namespace velimora {
 
 namespace {
 
 // The quantity field holds four digits; anything else stored there loads as the default.
 constexpr int kLargestQuantity = 9999;
+
+// The designed outer rectangle, which a window opened maximized takes when first restored.
+constexpr QRect kDesignedOuterRect(194, 110, 896, 683);
 
 } // namespace
 
@@ -29,7 +35,8 @@ void MainWindow::loadSettings() {
         velimora::readStoredSettings(velimora::IniFile(m_settingsPath), screen);
 
     if (stored.maximized) {
-        // The designed placement stays the restored one.
+        // Restoring gives the designed placement; its frame is known only once restored.
+        m_restoredOuterRect = kDesignedOuterRect;
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
@@ -70,7 +77,18 @@ void MainWindow::saveSettings() {
         stored.nitromethane = m_inputs.nitromethane;
     }
     velimora::IniFile ini(m_settingsPath);
-    velimora::writeStoredSettings(ini, stored);
+    const bool refusalShown = std::exchange(m_settingsRefusalShown, false);
+    try {
+        velimora::writeStoredSettings(ini, stored);
+    } catch (const velimora::IniRefusedError& e) {
+        // The system would take the file, we do not: that must not keep the user from closing.
+        if (refusalShown)
+            return;
+        m_settingsRefusalShown = true;
+        throw velimora::IniRefusedError(std::string(e.what()) +
+                                        ". Close the window again to exit without saving the "
+                                        "settings");
+    }
 }
 
 // The file's placement is the outer rectangle, frame and title bar included. The frame is known
@@ -88,6 +106,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         m_pendingOuterRect.isValid() && windowHandle()->isExposed())
         velimora::guarded([this] { fitPendingOuterRect(); });
     return QWidget::eventFilter(watched, event);
+}
+
+// A window opened maximized takes the designed outer rectangle when first restored. Until the
+// window manager has configured the restored window, Qt knows only the maximized window's frame
+// and place. A window manager may also place anew a window whose size it is asked to change
+// (openbox does, after the size has changed), so for a second after the restore the rectangle is
+// asked for again whenever the window stands elsewhere, three times at most.
+void MainWindow::fitRestoredPlacement() {
+    if (!m_restoredOuterRect.isValid())
+        return;
+    QWindow* window = windowHandle();
+    if (windowState() != Qt::WindowNoState) {
+        if (windowState() == Qt::WindowMaximized)
+            m_maximizedGeometry = window->geometry();
+        return;
+    }
+    if (!m_maximizedGeometry.isValid() || window->geometry() == m_maximizedGeometry)
+        return;
+    if (!m_restoredSince.isValid())
+        m_restoredSince.start();
+    if (m_restoredSince.hasExpired(1000) || m_restoreRequests == 3) {
+        m_restoredOuterRect = QRect();
+        return;
+    }
+    if (window->frameGeometry() == m_restoredOuterRect)
+        return;
+    ++m_restoreRequests;
+    // One request, on the window itself: the widget's own record may still be the maximized one.
+    window->setGeometry(m_restoredOuterRect.marginsRemoved(window->frameMargins()));
 }
 
 void MainWindow::fitPendingOuterRect() {

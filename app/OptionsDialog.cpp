@@ -6,6 +6,7 @@
 #include "EventGuard.h"
 #include "Fonts.h"
 #include "SpinEdit.h"
+#include "WindowTypes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -178,7 +179,10 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     // Only when the program shows the dialog: the window system's show, on restoring it from
     // minimised, must not overwrite what the user has typed.
     if (!event->spontaneous())
-        guarded([this] { fillControls(); });
+        guarded([this] {
+            askForNoMinimizeBox(*this);
+            fillControls();
+        });
     QDialog::showEvent(event);
 }
 

@@ -1,9 +1,12 @@
 // The settings file's reader and writer on any file and any names and value:
 //   section NUL key NUL value NUL other-section NUL other-key NUL file bytes
 // No crash, no hang; a written entry reads back; a write changes no line but the entry's own and
-// no other entry's value; writing the same entry again changes nothing.
+// no other entry's value; writing the same entry again changes nothing. The text a close builds
+// in memory, both entries written one after the other: both read back, and a UTF-16 file of odd
+// length keeps its last byte at its end.
 
 #include "FuzzSupport.h"
+#include "IniText.h"
 #include "ProfileText.h"
 
 #include <string>
@@ -131,12 +134,28 @@ void checkOnlyTheEntryChanged(std::string_view file, const std::string& written,
     }
 }
 
+void checkTextOfAClose(std::string_view file, std::string_view section, std::string_view key,
+                       std::string_view value, std::string_view otherSection,
+                       std::string_view otherKey) {
+    IniText text{std::string(file)};
+    text.writeString(section, key, value);
+    text.writeString(otherSection, otherKey, value);
+    if (text.refused())
+        return;
+    FUZZ_CHECK(text.readString(section, key) == asRead(value));
+    FUZZ_CHECK(text.readString(otherSection, otherKey) == asRead(value));
+    if (isUtf16(file) && file.size() % 2 != 0)
+        FUZZ_CHECK(text.bytes().size() % 2 != 0 && text.bytes().back() == file.back());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto fields = fuzz::splitFields(data, size, 6);
     const std::string_view section = fields[0], key = fields[1], value = fields[2];
     const std::string_view otherSection = fields[3], otherKey = fields[4], file = fields[5];
+
+    checkTextOfAClose(file, section, key, value, otherSection, otherKey);
 
     const auto otherBefore = readProfileString(file, otherSection, otherKey);
     FUZZ_CHECK(!otherBefore || otherBefore->size() <= kMaxProfileValueLength);

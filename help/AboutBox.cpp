@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -29,6 +30,8 @@ void showAboutBox(QWidget* owner, const QString& application, const QString& not
         QStringLiteral("Version %1\n%2\n\n%3")
             .arg(QLatin1String(buildInfo::kFileVersion), notice, operatingSystemText()));
     box->setStandardButtons(QMessageBox::Ok);
+    // A plain "OK", as on the system's own boxes, whatever the desktop theme draws.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
     delete box.data();

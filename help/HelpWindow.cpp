@@ -7,6 +7,7 @@
 #include "LinkLabel.h"
 #include "MailLink.h"
 #include "Pictures.h"
+#include "WindowTypes.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -14,7 +15,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -114,8 +117,32 @@ HelpWindow::HelpWindow(QWidget* owner)
     createConnections();
     m_helpText->setFocus();
     // Placed before the window exists, so the position is that of its frame (and the dialog no
-    // longer centres itself over its owner).
+    // longer centres itself over its owner). Centred again on its own frame once it is framed.
     move(centredOnDesktop(screenGeometries(), outerSize()));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        askForNoMinimizeBox(*this);
+        windowHandle()->installEventFilter(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        guarded([this] { centreOnOwnFrame(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::centreOnOwnFrame() {
+    // Placed by the window itself: the widget's own record of the frame may still be stale.
+    const QMargins frame = windowHandle()->frameMargins();
+    const QPoint outer = centredOnDesktop(screenGeometries(), size().grownBy(frame));
+    windowHandle()->setPosition(outer + QPoint(frame.left(), frame.top()));
 }
 
 void HelpWindow::createHeader() {

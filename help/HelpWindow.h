@@ -36,6 +36,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createHeader();
@@ -48,6 +50,7 @@ private:
     void showAbout();
 
     QSize outerSize() const;
+    void centreOnOwnFrame();
 
     QWidget* m_headerPanel = nullptr;
     LinkLabel* m_picture = nullptr;

@@ -2,11 +2,13 @@
 
 #include "EventGuard.h"
 #include "ModalPresses.h"
+#include "ModalWindows.h"
 
 namespace velimora {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     releasePressesWhenBlocked(*this);
+    followModalWindowHabits(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

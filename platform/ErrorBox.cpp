@@ -1,6 +1,8 @@
 #include "ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -34,6 +36,8 @@ void showModalBox(const QString& text) {
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
+    // A plain "OK", as on the system's own message boxes, whatever the desktop theme draws.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
     delete box.data();

@@ -6,7 +6,8 @@
 #   interleaved, on a virtual display (Xvfb, 1024 x 768) under openbox, then with no window manager;
 # - the preview: a refresh, and a key press in the castor field until the castor band is redrawn;
 # - "Calcola" into the window's page, empty, at 1,000 reports and near its capacity; and the
-#   calculation alone on a page in memory.
+#   calculation alone on a page in memory;
+# - the settings saved at a close, on the disk of the system's temporary folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELIMORA_BENCH_BUILD:-$root/build}
@@ -28,7 +29,7 @@ bash "$root/scripts/require-tools.sh" bench.sh cmake:cmake Xvfb:xvfb openbox:ope
 echo "== Build (development preset, $build)" >&2
 cmake -S "$root" --preset development -B "$build" >/dev/null
 cmake --build "$build" -j2 --target velimora bare_window startup_bench preview_bench page_bench \
-    calculate_bench >/dev/null
+    calculate_bench save_bench >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -89,5 +90,7 @@ echo
 echo "== The calculation alone, up to the report's lines"
 "$build/bench/calculate_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
     2>/dev/null | grep -E '^calculateAction'
+echo
+"$build/bench/save_bench"
 echo
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

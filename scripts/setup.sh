@@ -8,6 +8,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
+    libxcb1-dev pkg-config # platform/: the window type X11 window managers read
     libcups2-dev # reports a print job the queue refuses
     fonts-dejavu-core fonts-liberation
     file # cpack -G DEB reads the program's dependencies through it
@@ -20,7 +21,7 @@ test_packages=(
     x11-utils # xprop and xwininfo: the placement test, waiting for the window manager
     cups printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream # install_tests
-    pkg-config libxcb-xtest0-dev # bench/: real key presses for the key latency
+    libxcb-xtest0-dev # bench/: real key presses for the key latency
     procps # bench.sh describes the machine with free
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
     clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh

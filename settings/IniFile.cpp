@@ -1,21 +1,16 @@
 #include "IniFile.h"
 
-#include "IniValues.h"
-#include "ProfileText.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
-#include <optional>
 #include <utility>
 
 namespace velimora {
 
 namespace {
 
-enum class FileState { Read, Missing, Unreadable };
+enum class FileState { Read, Missing, Unreadable, TooLarge };
 
 struct FileContent {
     FileState state;
@@ -35,9 +30,24 @@ FileContent readWholeFile(const QString& path) {
         return {FileState::Unreadable, {}};
     // The file may grow while we read it; one byte beyond the cap tells us it did.
     const QByteArray bytes = file.read(IniFile::kMaxFileSize + 1);
-    if (bytes.size() > IniFile::kMaxFileSize || file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError)
         return {FileState::Unreadable, {}};
+    if (bytes.size() > IniFile::kMaxFileSize)
+        return {FileState::TooLarge, {}};
     return {FileState::Read, bytes.toStdString()};
+}
+
+// The file a write reaches: symbolic links followed, even to a target not yet there.
+QString writtenFile(const QString& path) {
+    QString file = QFileInfo(path).absoluteFilePath();
+    // As many links as the system follows; a longer chain fails at the write.
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(file);
+        if (!info.isSymLink())
+            break;
+        file = info.symLinkTarget();
+    }
+    return file;
 }
 
 char ansiSeparator(QChar separator) {
@@ -51,62 +61,66 @@ QChar systemDecimalSeparator() {
     return point.isEmpty() ? QChar('.') : point.front();
 }
 
-IniFile::IniFile(QString path, QChar decimalSeparator)
-    : m_path(std::move(path)), m_decimalSeparator(ansiSeparator(decimalSeparator)) {}
+IniFile::IniFile(QString path, QChar decimalSeparator, FileCalls calls)
+    : m_path(std::move(path)), m_decimalSeparator(ansiSeparator(decimalSeparator)),
+      m_calls(std::move(calls)) {}
+
+IniText IniFile::read() const {
+    FileContent file = readWholeFile(m_path);
+    return IniText(file.state == FileState::Read ? std::move(file.bytes) : std::string(),
+                   m_decimalSeparator);
+}
+
+void IniFile::update(const std::function<void(IniText&)>& edit) {
+    const QString target = writtenFile(m_path);
+    // Taken before the read, so that no other save comes between the read and the replacement.
+    FileReplacement replacement(target, m_calls);
+    if (!replacement.ready())
+        throw IniWriteError(unableToWrite());
+
+    // A file we could not read whole must not be replaced by what we made of a part of it.
+    FileContent file = readWholeFile(target);
+    if (file.state == FileState::Unreadable)
+        throw IniWriteError(unableToWrite());
+    if (file.state == FileState::TooLarge)
+        throw IniRefusedError(unableToWrite() + ": the file is larger than 16 MB");
+    IniText text(std::move(file.bytes), m_decimalSeparator);
+    edit(text);
+    if (text.refused())
+        throw IniWriteError(unableToWrite());
+    // Nor may a write leave a file that the next read could not take whole.
+    if (static_cast<qint64>(text.bytes().size()) > kMaxFileSize)
+        throw IniRefusedError(unableToWrite() + ": the file would grow larger than 16 MB");
+    if (!replacement.replace(text.bytes()))
+        throw IniWriteError(unableToWrite());
+}
+
+std::string IniFile::unableToWrite() const {
+    return "Unable to write to " + QFileInfo(m_path).absoluteFilePath().toStdString();
+}
 
 bool IniFile::readBool(const char* section, const char* key, bool def) const {
-    return parseIniBool(readString(section, key), def);
+    return read().readBool(section, key, def);
 }
 
 int IniFile::readInteger(const char* section, const char* key, int def) const {
-    return parseIniInteger(readString(section, key), def);
+    return read().readInteger(section, key, def);
 }
 
 double IniFile::readFloat(const char* section, const char* key, double def) const {
-    return parseIniFloat(readString(section, key), def, m_decimalSeparator);
+    return read().readFloat(section, key, def);
 }
 
 void IniFile::writeBool(const char* section, const char* key, bool value) {
-    writeString(section, key, formatIniBool(value));
+    update([&](IniText& text) { text.writeBool(section, key, value); });
 }
 
 void IniFile::writeInteger(const char* section, const char* key, int value) {
-    writeString(section, key, formatIniInteger(value));
+    update([&](IniText& text) { text.writeInteger(section, key, value); });
 }
 
 void IniFile::writeFloat(const char* section, const char* key, double value) {
-    writeString(section, key, formatIniFloat(value, m_decimalSeparator));
-}
-
-std::string IniFile::readString(const char* section, const char* key) const {
-    const FileContent file = readWholeFile(m_path);
-    if (file.state != FileState::Read)
-        return {};
-    return readProfileString(file.bytes, section, key).value_or(std::string());
-}
-
-void IniFile::writeString(const char* section, const char* key, const std::string& value) {
-    // A file we could not read whole must not be replaced by what we made of a part of it.
-    const FileContent file = readWholeFile(m_path);
-    std::optional<std::string> updated;
-    if (file.state != FileState::Unreadable)
-        updated = writeProfileString(file.bytes, section, key, value);
-    // Nor may a write leave a file that the next read could not take whole.
-    if (updated && static_cast<qint64>(updated->size()) > kMaxFileSize)
-        updated.reset();
-
-    // QSaveFile writes a temporary file beside the target (following a symbolic link to it),
-    // gives it the target's permissions, syncs it to disk and renames it over the target.
-    bool saved = false;
-    if (updated) {
-        QSaveFile out(m_path);
-        const auto size = static_cast<qint64>(updated->size());
-        saved = out.open(QIODevice::WriteOnly) && out.write(updated->data(), size) == size &&
-                out.commit();
-    }
-    if (!saved)
-        throw IniWriteError("Unable to write to " +
-                            QFileInfo(m_path).absoluteFilePath().toStdString());
+    update([&](IniText& text) { text.writeFloat(section, key, value); });
 }
 
 } // namespace velimora

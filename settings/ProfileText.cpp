@@ -253,10 +253,6 @@ std::u16string fromAnsi(std::string_view text) {
     return result;
 }
 
-bool isUtf16(std::string_view file) {
-    return file.size() >= 2 && file[0] == '\xFF' && file[1] == '\xFE';
-}
-
 // The code units after the mark; an odd last byte is left out.
 std::u16string codeUnits(std::string_view file) {
     std::u16string units;
@@ -279,9 +275,13 @@ std::string utf16File(std::u16string_view units) {
 
 } // namespace
 
+bool isUtf16Profile(std::string_view file) {
+    return file.size() >= 2 && file[0] == '\xFF' && file[1] == '\xFE';
+}
+
 std::optional<std::string> readProfileString(std::string_view file, std::string_view section,
                                              std::string_view key) {
-    if (!isUtf16(file))
+    if (!isUtf16Profile(file))
         return readValue(file, section, key);
 
     const std::u16string units = codeUnits(file);
@@ -301,7 +301,7 @@ std::optional<std::string> writeProfileString(std::string_view file, std::string
     key = trimBlanks(key);
     if (!writable(section, key, value))
         return std::nullopt;
-    if (!isUtf16(file))
+    if (!isUtf16Profile(file))
         return writeValue(file, section, key, value);
 
     // Rewriting would drop or shift the odd byte, so such a file is left alone.

@@ -20,6 +20,9 @@ namespace velimora {
 // The longest value a read returns; longer values are cut to this many characters.
 inline constexpr std::size_t kMaxProfileValueLength = 2047;
 
+// Whether the file is read and written as UTF-16LE: it starts with the mark FF FE.
+bool isUtf16Profile(std::string_view file);
+
 // The value of key in the first section of that name: trimmed of blanks, one pair of matching
 // outer quotes removed. No value when the section or the key is missing.
 std::optional<std::string> readProfileString(std::string_view file, std::string_view section,

@@ -4,7 +4,8 @@
 
 namespace velimora {
 
-StoredSettings readStoredSettings(const IniFile& ini, QSize screen) {
+StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
+    const IniText ini = file.read();
     StoredSettings d;
     d.height = screen.height() * 5 / 6;
     d.width = screen.width() * 5 / 6;
@@ -27,7 +28,11 @@ StoredSettings readStoredSettings(const IniFile& ini, QSize screen) {
     return s;
 }
 
-void writeStoredSettings(IniFile& ini, const StoredSettings& s) {
+void writeStoredSettings(IniFile& file, const StoredSettings& s) {
+    file.update([&](IniText& ini) { writeStoredSettings(ini, s); });
+}
+
+void writeStoredSettings(IniText& ini, const StoredSettings& s) {
     ini.writeInteger("Form", "Top", s.top);
     ini.writeInteger("Form", "Left", s.left);
     ini.writeInteger("Form", "Height", s.height);

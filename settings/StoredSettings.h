@@ -10,6 +10,7 @@
 namespace velimora {
 
 class IniFile;
+class IniText;
 
 struct StoredSettings {
     bool maximized = false;
@@ -29,12 +30,15 @@ struct StoredSettings {
     bool operator==(const StoredSettings&) const = default;
 };
 
-// Every entry, each with its default; the placement defaults to 10,10 and five sixths of `screen`.
+// Every entry, each with its default, from one read of the file; the placement defaults to 10,10
+// and five sixths of `screen`.
 StoredSettings readStoredSettings(const IniFile& ini, QSize screen);
 
 // The placement, the save flag and the maximized state; the options and the components only when
-// `stored.options.saveOnExit` is on. Throws IniWriteError at the first write refused: the entries
-// written before it stay written.
+// `stored.options.saveOnExit` is on. One after the other, as separate writes would leave them,
+// into the text of the file; then the file is replaced once. Throws IniWriteError (or
+// IniRefusedError) when the file cannot be replaced, which is then left as it was.
 void writeStoredSettings(IniFile& ini, const StoredSettings& stored);
+void writeStoredSettings(IniText& ini, const StoredSettings& stored);
 
 } // namespace velimora

@@ -79,6 +79,8 @@ private slots:
     void keyboardMenuLeavesTheValueBeingTyped();
     void fieldLeftThroughTheKeyboardMenuIsClamped();
     void heldSpinArrowUnderAnErrorShowsOneBox();
+    void optionsOpenedFromTheKeyboardShowTheFocusMark();
+    void restoringTheWindowBringsBackAMinimizedModal();
 
 private:
     velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
@@ -488,6 +490,38 @@ void MainWindowTest::heldSpinArrowUnderAnErrorShowsOneBox() {
     QCOMPARE(boxes, QStringList{"'1 2' is not a valid integer value."});
     QTest::mouseRelease(up, Qt::LeftButton);
     fixture.watchdog().forgetPending();
+}
+
+// Opened from the keyboard, the dialog marks the focus on its page tabs at once; opened with the
+// mouse, not until a key is pressed.
+void MainWindowTest::optionsOpenedFromTheKeyboardShowTheFocusMark() {
+    QList<bool> marked;
+    const auto answer = [&](QWidget* dialog) {
+        marked << dialog->testAttribute(Qt::WA_KeyboardFocusChange);
+        dialog->close();
+    };
+    fixture.watchdog().answerNext(answer);
+    QTest::keyClick(fixture.quantityEdit(), Qt::Key_1); // then the menu's item, as Enter does
+    action("optionsItem")->trigger();
+    fixture.watchdog().answerNext(answer);
+    QTest::mouseClick(button("optionsButton"), Qt::LeftButton);
+    QCOMPARE(marked, QList<bool>({true, false}));
+}
+
+// A window manager that minimizes a modal window alone leaves the windows it blocks looking
+// frozen: restoring the main window brings the modal window back.
+void MainWindowTest::restoringTheWindowBringsBackAMinimizedModal() {
+    velimora::MainWindow& w = fixture.window();
+    bool back = false;
+    fixture.watchdog().answerNext([&](QWidget* modal) {
+        modal->setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowNoState);
+        back = QTest::qWaitFor([&] { return !modal->isMinimized(); }, 2000);
+        QTest::mouseClick(modal->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("helpButton"), Qt::LeftButton);
+    QVERIFY(back);
 }
 
 VELIMORA_APP_TEST_MAIN(MainWindowTest)

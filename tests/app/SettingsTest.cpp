@@ -1,5 +1,6 @@
 // The settings file through the real window: what its first show loads, what its close writes.
 #include "AppTestMain.h"
+#include "SmallFilesystem.h"
 #include "WindowFixture.h"
 
 #include "IniFile.h"
@@ -59,12 +60,16 @@ private slots:
     void firstShowLoadsTheFile();
     void noFileOpensAtTheDefaultPlacement();
     void maximizedKeepsTheDesignedPlacementForRestoring();
+    void restoringFromMaximizedGivesTheDesignedPlacement();
+    void storedPlacementOpensAndSavesAsItStands_data();
+    void storedPlacementOpensAndSavesAsItStands();
     void closeWritesEveryEntryFromItsSource();
     void closeWithSavingOffWritesOnlyPlacementAndTheFlag();
     void saveKeepsEverythingItDoesNotOwn();
     void refusedSaveKeepsTheWindowOpen();
     void optionsDialogEditsTheWindowsOptions();
-    void refusedSaveKeepsTheEntriesWrittenBefore();
+    void aFileWeRefuseDoesNotTrapTheWindow();
+    void fullDiskKeepsTheFileAndTheWindowOpen();
 
 private:
     QString fieldText(const char* name) { return fixture.field(name)->text(); }
@@ -147,16 +152,53 @@ void SettingsTest::maximizedKeepsTheDesignedPlacementForRestoring() {
     fixture.open();
     velimora::MainWindow& w = fixture.window();
     QVERIFY(w.isMaximized());
-    // The designed place is the frame's; the restored geometry is the client area within it.
-    const QMargins frame = w.windowHandle()->frameMargins();
-    QCOMPARE(w.normalGeometry().topLeft(), QPoint(194 + frame.left(), 110 + frame.top()));
-    QCOMPARE(w.normalGeometry().width(), 888);
 
     // Closing while maximized says so, with the maximized window's bounds.
     w.close();
     const QStringList saved = entries(fixture.settingsFile());
     QVERIFY(saved.contains("Form/Maximized=1"));
     QVERIFY(saved.contains(QString("Form/Width=%1").arg(w.frameGeometry().width())));
+}
+
+// Restored, the window takes the designed outer rectangle, frame included, and the close saves it.
+void SettingsTest::restoringFromMaximizedGivesTheDesignedPlacement() {
+    fixture.settingsBeforeOpen =
+        lines({"[Form]", "Maximized=1", "Top=33", "Left=44", "Height=400", "Width=500"});
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    QTRY_VERIFY(w.isMaximized());
+    w.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(w.windowHandle()->frameGeometry(), QRect(194, 110, 896, 683));
+
+    w.close();
+    const QStringList saved = entries(fixture.settingsFile()).filter("Form/");
+    QCOMPARE(saved, QStringList({"Form/Maximized=0", "Form/Top=110", "Form/Left=194",
+                                 "Form/Height=683", "Form/Width=896"}));
+}
+
+// Applied as they stand: neither the layouts' minimum size nor the screen changes them.
+void SettingsTest::storedPlacementOpensAndSavesAsItStands_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("smaller than the controls") << QRect(60, 50, 200, 150);
+    QTest::newRow("past the screen's edges") << QRect(900, 700, 1500, 1000);
+}
+
+void SettingsTest::storedPlacementOpensAndSavesAsItStands() {
+    QFETCH(QRect, outer);
+    fixture.settingsBeforeOpen = lines({"[Form]", qPrintable(QString("Top=%1").arg(outer.top())),
+                                        qPrintable(QString("Left=%1").arg(outer.left())),
+                                        qPrintable(QString("Height=%1").arg(outer.height())),
+                                        qPrintable(QString("Width=%1").arg(outer.width()))});
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    QTRY_COMPARE(w.windowHandle()->frameGeometry(), outer);
+
+    w.close();
+    const QStringList saved = entries(fixture.settingsFile()).filter("Form/");
+    QCOMPARE(saved, QStringList({QString("Form/Top=%1").arg(outer.top()),
+                                 QString("Form/Left=%1").arg(outer.left()),
+                                 QString("Form/Height=%1").arg(outer.height()),
+                                 QString("Form/Width=%1").arg(outer.width()), "Form/Maximized=0"}));
 }
 
 // Quantity, oil in the alcohol and nitromethane as last captured; castor and synthetic as their
@@ -251,9 +293,10 @@ void SettingsTest::refusedSaveKeepsTheWindowOpen() {
     QCOMPARE(fixture.errors.size(), 2);
 }
 
-// A file the settings layer may not grow further: the placement is rewritten in place, then the
-// first new section is refused. What was written before the refusal stays written.
-void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
+// A file the system would take but we refuse, since it would grow too large to read back: the box
+// says so, the file stays as it was byte for byte, and a second close in a row closes without
+// saving.
+void SettingsTest::aFileWeRefuseDoesNotTrapTheWindow() {
     QByteArray file = lines({"[Form]", "Top=100", "Left=100", "Height=400", "Width=500",
                              "Maximized=0", "[Opitons]", "Loaded=1"});
     file += ';' + QByteArray(velimora::IniFile::kMaxFileSize - file.size() - 12, 'x') + "\r\n";
@@ -261,14 +304,50 @@ void SettingsTest::refusedSaveKeepsTheEntriesWrittenBefore() {
     fixture.settingsBeforeOpen = file;
     fixture.open();
     velimora::MainWindow& w = fixture.window();
-    w.move(200, 100); // the same number of digits: fits in place
+    w.move(200, 100);
 
     QVERIFY(!w.close());
-    QCOMPARE(fixture.errors, QStringList{"Unable to write to " + fixture.settingsPath() + "."});
-    const QStringList saved = entries(fixture.settingsFile());
-    QVERIFY2(saved.contains("Form/Left=200"), qPrintable(saved.join(' ')));
-    QVERIFY(!saved.contains("Options/Aggiungi=0"));
+    QCOMPARE(fixture.errors,
+             QStringList{"Unable to write to " + fixture.settingsPath() +
+                         ": the file would grow larger than 16 MB. Close the window again to "
+                         "exit without saving the settings."});
+    QVERIFY(fixture.settingsFile() == file);
     QVERIFY(w.isVisible());
+
+    QVERIFY(w.close());
+    QCOMPARE(fixture.errors.size(), 1);
+    QVERIFY(fixture.settingsFile() == file);
+}
+
+// A full disk, on a small tmpfs: the box names the file, the window stays open and the file is
+// as it was; once there is room again, the next close saves and closes.
+void SettingsTest::fullDiskKeepsTheFileAndTheWindowOpen() {
+    velimora::testing::SmallFilesystem disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    fixture.settingsPathOverride = disk.filePath("velimora.INI");
+    const QByteArray before =
+        lines({"; kept by hand", "[Form]", "Top=100", "Left=100", "[Options]", "MaxOlio=25"});
+    fixture.settingsBeforeOpen = before;
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    QVERIFY(disk.fill());
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QVERIFY(!w.close());
+        QCOMPARE(fixture.errors.size(), attempt);
+        QCOMPARE(fixture.errors.last(), "Unable to write to " + fixture.settingsPath() + ".");
+        QVERIFY(w.isVisible());
+        QVERIFY(fixture.settingsFile() == before);
+    }
+
+    disk.freeSpace();
+    QVERIFY(w.close());
+    QCOMPARE(fixture.errors.size(), 2);
+    const QStringList saved = entries(fixture.settingsFile());
+    QVERIFY2(saved.contains("Options/MaxOlio=25") && saved.contains("Components/Nitrometano=0"),
+             qPrintable(saved.join(' ')));
+    QVERIFY(fixture.settingsFile().startsWith("; kept by hand\r\n[Form]\r\n"));
 }
 
 // "Settings..." edits the window's own options: a lowered oil maximum acts at the next percentage

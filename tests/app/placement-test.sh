@@ -2,7 +2,10 @@
 # Opens and closes Velimora ten times in a row under a real window manager (openbox on Xvfb, a
 # 1024 x 768 screen) without touching it. The first close must write the settings file exactly
 # as a first run does; every later run must come back at exactly the place and size saved, the
-# frame and title bar included, with no creeping.
+# frame and title bar included, with no creeping. Then a stored size smaller than the controls
+# must open and be saved as it stands, a window opened maximized must come back at its designed
+# placement when the window manager restores it, and the help window and the options dialog must
+# offer no minimize, the help window centred on its own outer rectangle.
 # Usage: placement-test.sh <path of the velimora executable>
 set -euo pipefail
 
@@ -24,8 +27,9 @@ work=$1
 openbox >"$work/openbox.log" 2>&1 &
 sh "$work/wait-for-window-manager.sh" || { cat "$work/openbox.log"; exit 1; }
 field() { xwininfo -id "$1" | sed -n "s/.*$2: *//p"; }
-for run in $(seq 10); do
-    "$work/velimora" >"$work/run$run.log" 2>&1 &
+# Starts the program and waits for its window: sets app and window.
+start() {
+    "$work/velimora" >"$work/$1.log" 2>&1 &
     app=$!
     window=
     # Generous: a slow machine's first start may also be building the font cache.
@@ -37,15 +41,17 @@ for run in $(seq 10); do
     done
     if [ -z "$window" ]; then
         if kill -0 "$app" 2>/dev/null; then
-            echo "run $run: no window within 60 s"; kill "$app"
+            echo "$1: no window within 60 s"; kill "$app"
         else
             wait "$app" && code=0 || code=$?
-            echo "run $run: the program ended with exit code $code before showing its window"
+            echo "$1: the program ended with exit code $code before showing its window"
         fi
-        cat "$work/run$run.log"
+        cat "$work/$1.log"
         exit 1
     fi
-    # The outer rectangle as the window manager shows it, once it has stopped changing.
+}
+# The outer rectangle as the window manager shows it, once it has stopped changing: sets shown.
+measure() {
     shown= previous= steady=0
     for _ in $(seq 50); do
         sleep 0.2
@@ -57,15 +63,66 @@ for run in $(seq 10); do
         previous=$shown
         [ "$steady" -ge 3 ] && break
     done
-    echo "$shown" >>"$work/shown.txt"
-    wmctrl -c Velimora
+}
+# Closes the window and appends the saved placement (Top Left Height Width) to the file $2.
+close_and_save() {
+    wmctrl -i -c "$window"
     for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$app" 2>/dev/null; then echo "run $run: still running 10 s after the close"; kill "$app"; exit 1; fi
-    wait "$app" || { echo "run $run: exit code $?"; cat "$work/run$run.log"; exit 1; }
+    if kill -0 "$app" 2>/dev/null; then echo "$1: still running 10 s after the close"; kill "$app"; exit 1; fi
+    wait "$app" || { echo "$1: exit code $?"; cat "$work/$1.log"; exit 1; }
+    tr -d '\r' <"$work/velimora.INI" | sed -n 's/^\(Top\|Left\|Width\|Height\)=//p' | tr '\n' ' ' >>"$2"
+    echo >>"$2"
+}
+for run in $(seq 10); do
+    start "run$run"
+    measure
+    echo "$shown" >>"$work/shown.txt"
+    close_and_save "run$run" "$work/saved.txt"
     [ "$run" = 1 ] && cp "$work/velimora.INI" "$work/first.INI"
-    tr -d '\r' <"$work/velimora.INI" | sed -n 's/^\(Top\|Left\|Width\|Height\)=//p' | tr '\n' ' ' >>"$work/saved.txt"
-    echo >>"$work/saved.txt"
 done
+
+# A size smaller than the controls need opens and is saved as it stands.
+printf '[Form]\r\nTop=50\r\nLeft=60\r\nHeight=150\r\nWidth=200\r\n' >"$work/velimora.INI"
+start small
+measure
+echo "$shown" >"$work/small-shown.txt"
+close_and_save small "$work/small-saved.txt"
+
+# The help window and the options dialog, opened from the keyboard: no minimize box, and the
+# help window centred on its own outer rectangle. Writes "allowed actions" and "help shown".
+rm -f "$work/velimora.INI"
+start dialogs
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+sleep 0.3
+dialog_window() {
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.05
+    done
+}
+main=$window
+xdotool key alt+o; sleep 0.3; xdotool key s
+window=$(dialog_window '^Opzioni$')
+xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/options-actions.txt"
+xdotool key Escape; sleep 0.3
+xdotool key alt+h; sleep 0.3; xdotool key a
+window=$(dialog_window '^Velimora - Help$')
+measure
+echo "$shown" >"$work/help-shown.txt"
+xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/help-actions.txt"
+xdotool key Return; sleep 0.3
+window=$main
+close_and_save dialogs "$work/dialogs-saved.txt"
+
+# Opened maximized, then restored by the window manager: the designed placement.
+printf '[Form]\r\nMaximized=1\r\nTop=33\r\nLeft=44\r\nHeight=400\r\nWidth=500\r\n' >"$work/velimora.INI"
+start restored
+measure
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+measure
+echo "$shown" >"$work/restored-shown.txt"
+close_and_save restored "$work/restored-saved.txt"
 SESSION
 chmod +x "$work/session.sh"
 QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work"
@@ -91,5 +148,29 @@ if [ "$(sort -u "$work/shown.txt")" != "shown $left $top $width $height" ]; then
     cat "$work/shown.txt"
     status=1
 fi
-[ "$status" = 0 ] && echo "ten runs, each at $left,$top ${width}x$height, frame included"
+# Stored 60,50 200 x 150: shown and saved as it stands.
+if [ "$(cat "$work/small-shown.txt") / $(cat "$work/small-saved.txt")" != "shown 60 50 200 150 / 50 60 150 200 " ]; then
+    echo "A small stored placement was not applied or saved as it stands (left top width height /"
+    echo "Top Left Height Width): $(cat "$work/small-shown.txt") / $(cat "$work/small-saved.txt")"
+    status=1
+fi
+# Restored from a maximized start: the designed outer rectangle, and the close saves it.
+if [ "$(cat "$work/restored-shown.txt") / $(cat "$work/restored-saved.txt")" != "shown 194 110 896 683 / 110 194 683 896 " ]; then
+    echo "The window restored from a maximized start is not at the designed placement:"
+    echo "$(cat "$work/restored-shown.txt") / $(cat "$work/restored-saved.txt")"
+    status=1
+fi
+for dialog in options help; do
+    if [ ! -s "$work/$dialog-actions.txt" ] || grep -q MINIMIZE "$work/$dialog-actions.txt"; then
+        echo "The $dialog window offers minimize (or was not found): $(cat "$work/$dialog-actions.txt")"
+        status=1
+    fi
+done
+read -r _ _ _ help_width help_height <"$work/help-shown.txt"
+if [ "$(cat "$work/help-shown.txt")" != "shown $(((1024 - help_width) / 2)) $(((768 - help_height) / 2)) $help_width $help_height" ]; then
+    echo "The help window is not centred on its outer rectangle: $(cat "$work/help-shown.txt")"
+    status=1
+fi
+[ "$status" = 0 ] && echo "ten runs, each at $left,$top ${width}x$height, frame included;" \
+    "a small size and the restored placement as designed; the dialogs without minimize"
 exit "$status"

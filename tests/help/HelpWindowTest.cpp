@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "ButtonGlyphsStyle.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -58,6 +60,7 @@ private slots:
     void controlsAtTheirPlaces();
     void centredOnTheWholeDesktop_data();
     void centredOnTheWholeDesktop();
+    void centredOnItsOwnFrame();
 
     void eachOpeningIsAFreshModalWindow();
     void okClosesEscapeDoesNot();
@@ -287,6 +290,21 @@ void HelpWindowTest::centredOnTheWholeDesktop() {
     QCOMPARE(velimora::centredOnDesktop(screens, window), topLeft);
 }
 
+// Not on the owner's frame, which the window only stands in for until it is framed itself.
+void HelpWindowTest::centredOnItsOwnFrame() {
+    QWidget owner(nullptr, Qt::FramelessWindowHint);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    HelpWindow help(&owner);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QWindow* window = help.windowHandle();
+    QVERIFY(window->frameMargins() != owner.windowHandle()->frameMargins());
+    QTRY_COMPARE(
+        window->frameGeometry().topLeft(),
+        velimora::centredOnDesktop(velimora::screenGeometries(), window->frameGeometry().size()));
+}
+
 void HelpWindowTest::eachOpeningIsAFreshModalWindow() {
     BlockWatch owner;
     m_owner->installEventFilter(&owner);
@@ -370,6 +388,7 @@ void HelpWindowTest::mailLinkOpensItsAddress() {
 }
 
 void HelpWindowTest::pictureOpensTheAboutBox() {
+    ButtonGlyphsStyle glyphs;
     bool aboutAnswered = false;
     bool helpOpenAfterAbout = false;
     answerNextModal([&](QWidget* help) {
@@ -385,6 +404,7 @@ void HelpWindowTest::pictureOpensTheAboutBox() {
             QVERIFY2(details.contains("Copyright © Giulio Ferrante\nAnni di sviluppo: 2001-2003"),
                      qPrintable(details));
             QVERIFY2(details.contains(QSysInfo::prettyProductName()), qPrintable(details));
+            QVERIFY(box->button(QMessageBox::Ok)->icon().isNull()); // a plain "OK"
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         QTest::mouseClick(help->findChild<QWidget*>("picture"), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "ErrorBox.h"
+#include "ButtonGlyphsStyle.h"
 #include "EventGuard.h"
 #include "Exceptions.h"
 #include "ModalWatchdog.h"
@@ -128,6 +129,8 @@ void ErrorBoxTest::textGainsPeriodAfterDot() {
 
 void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     setErrorBoxPresenter({});
+    // As under a desktop theme that puts glyphs on dialog buttons.
+    ButtonGlyphsStyle glyphs;
     QGuiApplication::setApplicationDisplayName("Velimora");
     QWidget window;
     window.show();
@@ -140,6 +143,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QMessageBox::StandardButtons buttons;
     QWidget* owner = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
+    bool plainOk = false;
     ModalWatchdog watchdog;
     watchdog.answerNext([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -152,6 +156,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
         buttons = box->standardButtons();
         owner = box->parentWidget();
         modality = box->windowModality();
+        plainOk = box->button(QMessageBox::Ok)->icon().isNull();
         box->button(QMessageBox::Ok)->click();
     });
 
@@ -163,6 +168,7 @@ void ErrorBoxTest::realBoxIsStopBoxWithOkOwnedByActiveWindow() {
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(owner, &window);
     QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY(plainOk);
     QVERIFY(seen.isNull()); // gone once closed
     const QStringList failures = watchdog.takeFailures();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "IniValues.h"
+#include "SmallFilesystem.h"
 #include "StoredSettings.h"
 #include "TestFiles.h"
 
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -21,6 +24,7 @@
 #include <ostream>
 #include <random>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -29,6 +33,7 @@
 #include <unistd.h>
 
 using velimora::testing::fileBytes;
+using velimora::testing::SmallFilesystem;
 using velimora::testing::writeBytes;
 
 using namespace velimora;
@@ -91,6 +96,51 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+} // namespace
+
+namespace {
+
+// A file kept by hand: 71 comment lines, more than 4 KiB, and the program's entries.
+std::string handKeptFile() {
+    std::string file = "[Form]\r\nTop=5\r\nLeft=5\r\n";
+    for (int i = 0; i < 71; ++i)
+        file += "; note " + std::to_string(i) + " " + std::string(60, '-') + "\r\n";
+    return file + "[Options]\r\nMaxOlio=25\r\n";
+}
+
+StoredSettings closingSettings() {
+    StoredSettings s = defaults();
+    s.top = 40;
+    s.options.maxNitro = 15;
+    s.quantity = 1000;
+    s.castor = 12;
+    return s;
+}
+
+// What one save of `stored` makes of `file`.
+std::string savedInto(const std::string& file, const StoredSettings& stored) {
+    IniText text(file, ',');
+    writeStoredSettings(text, stored);
+    return text.bytes();
+}
+
+// The message of the error a save throws: empty when there is none, "refused" for our own.
+std::string saveError(IniFile ini, const StoredSettings& stored) {
+    try {
+        writeStoredSettings(ini, stored);
+    } catch (const IniRefusedError& e) {
+        return std::string("refused: ") + e.what();
+    } catch (const IniWriteError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+ssize_t failWith(int error) {
+    errno = error;
+    return -1;
+}
 
 } // namespace
 
@@ -281,18 +331,24 @@ TEST_F(IniFileTest, ARefusedWriteLeavesTheFileAsItWas) {
     ASSERT_EQ(full.size(), static_cast<std::size_t>(IniFile::kMaxFileSize));
     EXPECT_EQ(ini.readInteger("Form", "Left", 10), 7);
 
+    // Our own refusals say why: the system would have taken the file.
     try {
         ini.writeInteger("Form", "Height", 600); // the file would grow beyond the limit
         ADD_FAILURE() << "no error";
-    } catch (const IniWriteError& e) {
-        EXPECT_EQ(e.what(), unableToWrite(path()));
+    } catch (const IniRefusedError& e) {
+        EXPECT_EQ(e.what(), unableToWrite(path()) + ": the file would grow larger than 16 MB");
     }
     EXPECT_TRUE(fileBytes(path()) == full); // the earlier write included
 
     // A file beyond the limit reads as defaults and is never rewritten.
     writeBytes(path(), full + ";");
     EXPECT_EQ(ini.readInteger("Form", "Top", 10), 10);
-    EXPECT_THROW(ini.writeInteger("Form", "Top", 1), IniWriteError);
+    try {
+        ini.writeInteger("Form", "Top", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const IniRefusedError& e) {
+        EXPECT_EQ(e.what(), unableToWrite(path()) + ": the file is larger than 16 MB");
+    }
     EXPECT_TRUE(fileBytes(path()) == full + ";");
 }
 
@@ -373,12 +429,17 @@ TEST_F(IniFileTest, HostileFilesLoadAsDefaults) {
     EXPECT_EQ(truncateToInt32(huge.castor), std::numeric_limits<int>::min());
 }
 
+// Whole closes: all the entries of one, or none.
 TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
     // A large comment makes each save long enough to be caught half-way.
     const std::string comment = "; " + std::string(256 * 1024, '-') + "\r\n";
-    auto fileAfter = [&](int qta) {
-        return comment + "[Components]\r\nQta=" + std::to_string(qta) + "\r\n";
+    auto closing = [](int qta) {
+        StoredSettings s = closingSettings();
+        s.quantity = qta;
+        s.top = qta % 7;
+        return s;
     };
+    auto fileAfter = [&](int qta) { return savedInto(comment, closing(qta)); };
     using Clock = std::chrono::steady_clock;
     using Micros = std::chrono::microseconds;
     writeBytes(path(), fileAfter(0));
@@ -393,12 +454,15 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
     ASSERT_NE(shared, MAP_FAILED);
     auto* progress = new (shared) Progress{};
     const auto started = Clock::now();
-    IniFile(path()).writeInteger("Components", "Qta", 0);
+    IniFile first(path(), QChar(','));
+    writeStoredSettings(first, closing(0));
     progress->lastSaveMicros = std::chrono::duration_cast<Micros>(Clock::now() - started).count();
 
     std::mt19937 random(2024);
     int qta = 0;
     int renamedUnreported = 0;
+    int leftovers = 0;
+    QStringList killedTemporaryFiles;
     for (int round = 0; round < 200; ++round) {
         progress->completed = qta;
         const pid_t parent = ::getpid();
@@ -413,7 +477,7 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
             for (int next = qta + 1;; ++next) {
                 const auto begin = Clock::now();
                 try {
-                    ini.writeInteger("Components", "Qta", next);
+                    writeStoredSettings(ini, closing(next));
                 } catch (...) {
                     ::_exit(1);
                 }
@@ -445,11 +509,207 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
             << " bytes";
         renamedUnreported += !old;
         qta = old ? done : done + 1;
+
+        // At most the temporary file of one killed save: the next save that starts removes it.
+        killedTemporaryFiles << QString::fromStdString(temporaryFileName("velimora.INI", child));
+        QStringList files = filesInFolder();
+        ASSERT_EQ(files.removeAll("velimora.INI"), 1) << "round " << round;
+        ASSERT_LE(files.size(), 1) << "round " << round;
+        ASSERT_TRUE(files.isEmpty() || killedTemporaryFiles.contains(files[0]))
+            << "round " << round;
+        leftovers += files.contains(killedTemporaryFiles.last());
     }
     ::munmap(shared, sizeof(Progress));
     EXPECT_EQ(IniFile(path()).readInteger("Components", "Qta", -1), qta);
+    IniFile next(path(), QChar(','));
+    writeStoredSettings(next, closing(qta));
+    EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
     std::cout << "[          ] 200 kills, " << qta << " saves, " << renamedUnreported
-              << " killed between rename and report\n";
+              << " killed between rename and report, " << leftovers
+              << " temporary files left and removed\n";
+}
+
+// Each system call of a save failing in turn: the error names the file, the file is as it was
+// byte for byte and no temporary file stays; then a save with the system's own calls goes
+// through. A failed sync of the folder comes after the rename: the new file is then in place.
+TEST_F(IniFileTest, AFailedCallOfTheSaveLeavesTheOldFile) {
+    using Inject = std::function<void(FileCalls&)>;
+    const struct {
+        const char* name;
+        Inject inject;
+        bool replaced;
+    } cases[] = {
+        {"no room for the temporary file",
+         [](FileCalls& c) {
+             c.openAt = [](int, const char*, int, mode_t) { return int(failWith(ENOSPC)); };
+         },
+         false},
+        {"the first write, no space",
+         [](FileCalls& c) {
+             c.write = [](int, const void*, std::size_t) { return failWith(ENOSPC); };
+         },
+         false},
+        {"half written, then no space",
+         [](FileCalls& c) {
+             c.write = [calls = std::make_shared<int>(0)](int fd, const void* data,
+                                                          std::size_t size) {
+                 return (*calls)++ == 0 ? ::write(fd, data, size / 2) : failWith(ENOSPC);
+             };
+         },
+         false},
+        {"a write that writes nothing",
+         [](FileCalls& c) { c.write = [](int, const void*, std::size_t) { return ssize_t(0); }; },
+         false},
+        {"the sync of the file, I/O error",
+         [](FileCalls& c) { c.syncFile = [](int) { return int(failWith(EIO)); }; }, false},
+        {"the close, I/O error",
+         [](FileCalls& c) {
+             c.close = [](int fd) {
+                 ::close(fd);
+                 return int(failWith(EIO));
+             };
+         },
+         false},
+        {"the rename",
+         [](FileCalls& c) {
+             c.renameAt = [](int, const char*, const char*) { return int(failWith(EIO)); };
+         },
+         false},
+        {"the sync of the folder, I/O error",
+         [](FileCalls& c) { c.syncFolder = [](int) { return int(failWith(EIO)); }; }, true},
+    };
+    const std::string before = handKeptFile();
+    const std::string after = savedInto(before, closingSettings());
+    for (const auto& c : cases) {
+        writeBytes(path(), before);
+        FileCalls calls = FileCalls::system();
+        c.inject(calls);
+        EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()),
+                  unableToWrite(path()))
+            << c.name;
+        EXPECT_TRUE(fileBytes(path()) == (c.replaced ? after : before)) << c.name;
+        EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"}) << c.name;
+
+        EXPECT_EQ(saveError(IniFile(path(), QChar(',')), closingSettings()), "") << c.name;
+        EXPECT_TRUE(fileBytes(path()) == after) << c.name;
+    }
+}
+
+// Writes cut short or interrupted go on where they stopped; a filesystem that cannot sync at all
+// does not stop the save.
+TEST_F(IniFileTest, ShortAndInterruptedWritesStillWriteTheWholeFile) {
+    const std::string before = handKeptFile();
+    writeBytes(path(), before);
+    FileCalls calls = FileCalls::system();
+    calls.write = [calls = std::make_shared<int>(0)](int fd, const void* data, std::size_t size) {
+        return (*calls)++ % 2 ? failWith(EINTR) : ::write(fd, data, std::min<std::size_t>(size, 7));
+    };
+    calls.syncFile = [](int) { return int(failWith(EINVAL)); };
+    calls.syncFolder = [](int) { return int(failWith(EINVAL)); };
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()), "");
+    EXPECT_TRUE(fileBytes(path()) == savedInto(before, closingSettings()));
+    EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
+}
+
+// A real full disk, on a small tmpfs: with no byte free, and with 4 KiB free, where the temporary
+// file's first write goes through and a later one fails. Once space is freed, the save goes
+// through.
+TEST(FullDisk, ASaveLeavesTheFileAsItWasAndTheNextOneGoesThrough) {
+    SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString path = disk.filePath("velimora.INI");
+    const QDir folder(QFileInfo(path).absolutePath());
+    auto files = [&] {
+        return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const std::string before = handKeptFile();
+    for (const off_t leftFree : {0, 4096}) {
+        writeBytes(path, before);
+        ASSERT_TRUE(disk.fill(leftFree));
+        EXPECT_EQ(saveError(IniFile(path, QChar(',')), closingSettings()), unableToWrite(path))
+            << leftFree << " bytes free";
+        EXPECT_TRUE(fileBytes(path) == before) << leftFree << " bytes free";
+        EXPECT_EQ(files(), (QStringList{".filler", "velimora.INI"}));
+        disk.freeSpace();
+        EXPECT_EQ(saveError(IniFile(path, QChar(',')), closingSettings()), "");
+        EXPECT_TRUE(fileBytes(path) == savedInto(before, closingSettings()));
+    }
+
+    // A first save on a full disk leaves no file at all.
+    QFile::remove(path);
+    ASSERT_TRUE(disk.fill());
+    EXPECT_EQ(saveError(IniFile(path, QChar(',')), closingSettings()), unableToWrite(path));
+    EXPECT_EQ(files(), QStringList{".filler"});
+}
+
+// Only a regular file named by the pattern of our own temporary files is taken for one.
+TEST_F(IniFileTest, ASaveRemovesTheTemporaryFilesOfKilledSavesAndNothingElse) {
+    writeBytes(path(), "[Form]\r\nTop=1\r\n");
+    QStringList kept = {
+        ".velimora.INI.saving-", ".velimora.INI.saving-12x", ".velimora.INI.saving-123456789012",
+        "velimora.INI.saving-7", ".other.INI.saving-7",      "velimora.INI.Ab12Cd"};
+    for (const QString& name : kept)
+        writeBytes(path(name), "another program's");
+    QDir(m_dir.path()).mkdir(".velimora.INI.saving-8");
+    writeBytes(path(".velimora.INI.saving-7"), "[Form]\r\nTo");
+    writeBytes(path(".velimora.INI.saving-4242"), "");
+
+    IniFile(path()).writeInteger("Form", "Top", 2);
+    kept << ".velimora.INI.saving-8"
+         << "velimora.INI";
+    QStringList found = filesInFolder();
+    kept.sort();
+    found.sort();
+    EXPECT_EQ(found, kept);
+    EXPECT_EQ(fileBytes(path()), "[Form]\r\nTop=2\r\n");
+}
+
+// Two programs closing at once: the second save waits for the first and reads what it wrote, so
+// nothing the first wrote is lost.
+TEST_F(IniFileTest, SavesInOneFolderTakeTurns) {
+    writeBytes(path(), "[Form]\r\nTop=1\r\n");
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        char c;
+        if (::getppid() != parent || ::read(go[0], &c, 1) != 1)
+            ::_exit(1);
+        ::_exit(saveError(IniFile(path(), QChar(',')), closingSettings()).empty() ? 0 : 1);
+    }
+    {
+        // The other program's save, under way while the child starts its own.
+        const int folder =
+            ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        ASSERT_EQ(::write(go[1], "g", 1), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(fileBytes(path()), "[Form]\r\nTop=1\r\n");
+        writeBytes(path(), "[Other]\r\nKept=1\r\n");
+        ::close(folder);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fileBytes(path()) == savedInto("[Other]\r\nKept=1\r\n", closingSettings()));
+    ::close(go[0]);
+    ::close(go[1]);
+}
+
+// The last byte of a UTF-16 file of odd length is no character: the save keeps it at the end,
+// where no read sees it, and writes the rest as it would the file without it.
+TEST_F(IniFileTest, AnOddLengthUtf16FileIsSavedWithItsLastByte) {
+    const std::string even = "\xFF\xFE[\0F\0o\0r\0m\0]\0\r\0\n\0T\0o\0p\0=\0005\0\r\0\n\0"s;
+    writeBytes(path(), even + "A");
+    IniFile ini(path(), QChar(','));
+    EXPECT_EQ(ini.readInteger("Form", "Top", 10), 5);
+    writeStoredSettings(ini, closingSettings());
+    EXPECT_TRUE(fileBytes(path()) == savedInto(even, closingSettings()) + "A");
+    EXPECT_EQ(load(ini), closingSettings());
 }
 
 TEST(SystemLocale, DecimalSeparatorFollowsTheNumericLocale) {
