@@ -13,8 +13,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Appended into one string: g++ 12 at -O3 reports a false overlap (-Wrestrict) in
+// operator+ on a literal and a temporary.
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result += text;
+    result += '\'';
+    return result;
 }
 
 } // namespace

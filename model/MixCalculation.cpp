@@ -82,7 +82,10 @@ std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a) {
     if (in.nitromethane != 0.0f)
         add(formatWhole(whole(in.nitromethane), 4) + " % Nitrometano");
 
-    std::string alcohol = "\n" + amount(a.mlAlcohol) + " ml di Alcool";
+    // Appended, not "\n" + amount(...): g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
+    std::string alcohol = "\n";
+    alcohol += amount(a.mlAlcohol);
+    alcohol += " ml di Alcool";
     if (in.alcoholOil != 0.0f)
         alcohol += " (impuro) al " + formatWhole(whole(in.alcoholOil)) + " % di Olio già incluso";
     add(std::move(alcohol));

@@ -20,9 +20,7 @@ if [ "${1:-}" = --sheet ]; then
     case $sheet in /*) ;; *) sheet=$OLDPWD/$sheet ;; esac
 fi
 
-for tool in rsvg-convert convert; do
-    command -v "$tool" >/dev/null || { echo "generate.sh: $tool not found" >&2; exit 1; }
-done
+sh ../scripts/require-tools.sh generate.sh rsvg-convert:librsvg2-bin convert:imagemagick || exit 1
 
 # Output PNGs carry no time stamps or text, so that rendering again gives the same bytes.
 png_out() { convert "$1" -strip -define png:exclude-chunks=date,time,text,zTXt,tEXt "PNG32:$2"; }

@@ -20,15 +20,14 @@ while (($#)); do
     shift
 done
 
-if [ "$(id -u)" -eq 0 ]; then
-    bash "$root/scripts/setup.sh" >&2
+if [ "$(id -u)" -eq 0 ] && [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
+    bash "$root/scripts/setup.sh" --test >&2
 fi
-for tool in cmake Xvfb openbox; do
-    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (scripts/setup.sh)" >&2; exit 1; }
-done
+bash "$root/scripts/require-tools.sh" bench.sh cmake:cmake Xvfb:xvfb openbox:openbox xprop:x11-utils \
+    free:procps
 
-echo "== Build (RelWithDebInfo, $build)" >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIMORA_BUILD_BENCH=ON >/dev/null
+echo "== Build (development preset, $build)" >&2
+cmake -S "$root" --preset development -B "$build" >/dev/null
 cmake --build "$build" -j2 --target velimora bare_window startup_bench preview_bench page_bench \
     calculate_bench save_bench >/dev/null
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (the program, the tests, the benchmarks).
+# Configures and builds everything into build/ (the program, the tests, the benchmarks) with the
+# development preset, where warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+cmake --preset development
+cmake --build --preset development -j"$(nproc)"

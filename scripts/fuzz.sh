@@ -10,13 +10,13 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 cd "$root"
-if [ "$(id -u)" = 0 ]; then
-    bash scripts/setup.sh
+if [ "$(id -u)" = 0 ] && [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
+    bash scripts/setup.sh --test
 fi
+bash scripts/require-tools.sh fuzz.sh clang++-14:clang-14
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DVELIMORA_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --preset fuzzing >/dev/null
+cmake --build --preset fuzzing -j"$(nproc)"
 
 targets=(profile_text_fuzz ini_values_fuzz conversions_fuzz calculation_fuzz
     percent_limits_fuzz tube_geometry_fuzz)

@@ -62,12 +62,21 @@ fi
 [ "$(id -u)" = 0 ] || { echo "package-test.sh: run as root" >&2; exit 1; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-package
-bash "$root/scripts/setup.sh"
+if [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
+    bash "$root/scripts/setup.sh" --test
+fi
+tools=(xvfb-run:xvfb xauth:xauth openbox:openbox xdotool:xdotool wmctrl:wmctrl xprop:x11-utils)
+[ -z "$SCREENSHOT_DIR" ] || tools+=(import:imagemagick convert:imagemagick)
+bash "$root/scripts/require-tools.sh" package-test.sh "${tools[@]}"
 
-# An installed program keeps its settings in the user's configuration folder.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIMORA_SETTINGS_IN_USER_CONFIG=ON \
-    -DVELIMORA_BUILD_TESTS=OFF -DVELIMORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+# A Release build, as a packager's; an installed program keeps its settings in the user's
+# configuration folder. VELIMORA_WERROR=ON (CI) makes its warnings errors.
+cmake -S "$root" --preset package ${VELIMORA_WERROR:+-DVELIMORA_WERROR=$VELIMORA_WERROR} >/dev/null
+if ! log=$(cmake --build "$build" -j"$(nproc)" 2>&1); then
+    printf '%s\n' "$log"
+    echo "FAILED: the package's build"
+    exit 1
+fi
 rm -f "$build"/velimora_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/velimora_*.deb)

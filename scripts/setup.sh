@@ -1,22 +1,40 @@
 #!/usr/bin/env bash
-# Installs what Velimora needs to build, run and test, from Debian's packages (run as root).
+# Installs from Debian's packages what Velimora needs (run as root):
+#   setup.sh          building and running the program, and building its package
+#   setup.sh --test   that, and what the tests, benchmarks, fuzzers, package test and screenshots add
+# Installs only what is missing, so it is quick to run again.
 set -euo pipefail
 
-packages=(
+run_packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
     libxcb1-dev pkg-config # platform/: the window type X11 window managers read
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libcups2-dev # reports a print job the queue refuses
     fonts-dejavu-core fonts-liberation
-    xvfb xauth
-    cups libcups2-dev printer-driver-cups-pdf poppler-utils
-    locales
-    dpkg-dev file desktop-file-utils appstream
-    openbox xdotool wmctrl x11-utils
+    file # cpack -G DEB reads the program's dependencies through it
+)
+
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    locales # the tests run in the users' own locale too
+    xvfb xauth openbox xdotool wmctrl
+    x11-utils # xprop and xwininfo: the placement test, waiting for the window manager
+    cups printer-driver-cups-pdf poppler-utils
+    desktop-file-utils appstream # install_tests
     libxcb-xtest0-dev # bench/: real key presses for the key latency
+    procps # bench.sh describes the machine with free
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
     clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
+    clang-format-14 # scripts/format-check.sh
+    at-spi2-core python3-pyatspi dbus-daemon # the windows as a screen reader sees them
 )
+
+packages=("${run_packages[@]}")
+case ${1:-} in
+"") ;;
+--test) packages+=("${test_packages[@]}") ;;
+*) echo "usage: setup.sh [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,7 +48,7 @@ if ((${#missing[@]})); then
 fi
 
 # The tests also run in the users' own locale, whose decimal separator is a comma.
-if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
+if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
     echo "Generating the it_IT.UTF-8 locale"
     localedef -i it_IT -c -f UTF-8 -A /usr/share/locale/locale.alias it_IT.UTF-8
 fi

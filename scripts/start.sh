@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Velimora.
+# Installs what building and running Velimora needs, builds the program alone (Release, into
+# build-release/) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
-exec ./build/app/velimora
+cmake --preset release
+cmake --build --preset release -j"$(nproc)" --target velimora
+exec ./build-release/app/velimora

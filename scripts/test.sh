@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. Printing tests use a real CUPS queue that prints to PDF.
+# Sets up, builds everything and runs every test. Printing tests use a real CUPS queue that prints
+# to PDF. VELIMORA_SETUP_DONE=1 skips the set-up (CI does it once for all its steps).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-bash scripts/setup.sh
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" = 0 ] && [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
+    bash scripts/setup.sh --test
+fi
 bash scripts/build.sh
-
-pdf_dir=$(bash scripts/cups-start.sh)
-trap 'bash "$root/scripts/cups-stop.sh"' EXIT
-export VELIMORA_CUPS_PDF_DIR="$pdf_dir"
-
-cd build
-ctest --output-on-failure --no-tests=error -j"$(nproc)"
+bash scripts/with-print-queue.sh ctest --preset development -j"$(nproc)"

@@ -299,7 +299,7 @@ void MainWindowTest::printingGoesToTheChosenPrinter() {
 
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY(text.waitForFinished(10000));
+    QVERIFY2(text.waitForFinished(10000), "pdftotext (Debian package poppler-utils) did not run");
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains("867.3 ml di Alcool (impuro) al 2 % di Olio già incluso"),
              qPrintable(printed));

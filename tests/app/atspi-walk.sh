@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 need() { command -v "$1" >/dev/null || { echo "atspi-walk: $1 is missing (install $2)"; exit 1; }; }
 need Xvfb xvfb
-need dbus-run-session dbus-bin
+need dbus-run-session dbus-daemon
 # Debian's own Python, where python3-pyatspi installs, whatever else stands first on the path.
 python=/usr/bin/python3
 [ -x "$python" ] || { echo "atspi-walk: /usr/bin/python3 is missing (install python3)"; exit 1; }

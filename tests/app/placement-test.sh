@@ -10,15 +10,15 @@
 set -euo pipefail
 
 program=$1
-for tool in xvfb-run openbox xdotool wmctrl xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "placement-test: $tool is missing (scripts/setup.sh)"; exit 1; }
-done
+scripts=$(dirname "$0")/../../scripts
+sh "$scripts/require-tools.sh" placement-test xvfb-run:xvfb xauth:xauth openbox:openbox \
+    xdotool:xdotool wmctrl:wmctrl xprop:x11-utils xwininfo:x11-utils
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The settings file lives beside the executable.
 cp "$program" "$work/velimora"
-cp "$(dirname "$0")/../../scripts/wait-for-window-manager.sh" "$work/"
+cp "$scripts/wait-for-window-manager.sh" "$scripts/require-tools.sh" "$work/"
 
 cat >"$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash

@@ -206,7 +206,7 @@ TEST(Calculation, PercentagesAtThe32BitLimitsPrintAsCaptured) {
 // The report reads the same in Italy: the C library's locale does not reach it.
 TEST(Calculation, ReportIgnoresTheUsersLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
-        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh";
+        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh --test";
     const std::vector<ReportLine> lines = calculateOn(kExamples[0].quantity, {2, 10, 5, 0}).lines;
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(texts(lines), kExamples[0].lines);

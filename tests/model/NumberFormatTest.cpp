@@ -72,7 +72,7 @@ TEST(NumberFormat, TruncationTowardZeroIsDefinedForEveryValue) {
 // an Italian one must not put commas into the numbers.
 TEST(NumberFormat, IgnoresTheUsersLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
-        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh";
+        << "the it_IT.UTF-8 locale is missing: run scripts/setup.sh --test";
     EXPECT_EQ(formatFixed(867.346923828125, 1, 6), " 867.3");
     EXPECT_EQ(formatGeneral(2.5), "2.5");
     EXPECT_EQ(formatWhole(1234567), "1234567");

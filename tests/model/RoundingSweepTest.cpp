@@ -132,10 +132,11 @@ std::string oneDecimal(float amount) {
     const Fix rest = tenths & (kOne - 1);
     if (rest > kOne / 2 || (rest == kOne / 2 && (k & 1) != 0))
         ++k;
-    std::string text = std::to_string(static_cast<long long>(k / 10)) + '.' +
-                       static_cast<char>('0' + static_cast<int>(k % 10));
-    if (exact < 0)
-        text.insert(0, "-");
+    // Appended in order: inserting the sign in front makes g++ 12 at -O3 report a false overlap.
+    std::string text(exact < 0 ? "-" : "");
+    text += std::to_string(static_cast<long long>(k / 10));
+    text += '.';
+    text += static_cast<char>('0' + static_cast<int>(k % 10));
     if (text.size() < 6)
         text.insert(0, 6 - text.size(), ' ');
     return text;

@@ -7,6 +7,8 @@
 set -euo pipefail
 build=${1:?build folder}
 id=example.velimora.Velimora
+sh "$(dirname "$0")/../../scripts/require-tools.sh" install-test desktop-file-validate:desktop-file-utils \
+    appstreamcli:appstream
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

@@ -264,7 +264,7 @@ private slots:
 
 void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
     if (!havePoppler())
-        QSKIP(kNeedsPoppler);
+        QFAIL(kNeedsPoppler);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     PageView page;
@@ -316,7 +316,7 @@ void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
 
 void PrintingTest::emptyDocumentGivesOneBlankSheet() {
     if (!havePoppler())
-        QSKIP(kNeedsPoppler);
+        QFAIL(kNeedsPoppler);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("empty.pdf");
     PageView page;
@@ -337,7 +337,7 @@ void PrintingTest::longDocumentFlowsOntoNewSheets_data() {
 
 void PrintingTest::longDocumentFlowsOntoNewSheets() {
     if (!havePoppler())
-        QSKIP(kNeedsPoppler);
+        QFAIL(kNeedsPoppler);
     QFETCH(QPrinter::PageOrder, order);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
@@ -421,7 +421,7 @@ void PrintingTest::cancelledDialogPrintsNothing() {
 
 void PrintingTest::confirmedPrinterIsKeptForTheRun() {
     if (!havePoppler())
-        QSKIP(kNeedsPoppler);
+        QFAIL(kNeedsPoppler);
     QTemporaryDir dir;
     const QString chosenPdf = dir.filePath("chosen.pdf");
     int lookups = 0;
@@ -564,7 +564,7 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
 void PrintingTest::printsThroughTheSystemDefaultQueue() {
     REQUIRE_PDF_QUEUE();
     if (!havePoppler())
-        QSKIP(kNeedsPoppler);
+        QFAIL(kNeedsPoppler);
     const QString outputDir = queueOutputDir();
     const PdfSnapshot before = snapshotPdfs(outputDir);
 
@@ -594,7 +594,7 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
 void PrintingTest::dialogChoicesReachTheQueue() {
     REQUIRE_PDF_QUEUE();
     if (!havePoppler())
-        QSKIP(kNeedsPoppler);
+        QFAIL(kNeedsPoppler);
     const QString outputDir = queueOutputDir();
     const PdfSnapshot before = snapshotPdfs(outputDir);
 
