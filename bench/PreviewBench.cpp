@@ -11,9 +11,9 @@
 #include "BenchSupport.h"
 #include "MainWindow.h"
 #include "MaskEdit.h"
-#include "TubeView.h"
 #include "SpinEdit.h"
 #include "Startup.h"
+#include "TubeView.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@ namespace velimora {
 
 // A label that works as a link: hand cursor, and activated() for a left click, that is a left
 // press on the label followed by a left release over it. Qt lacks this: a QLabel link reacts
-// only over the glyphs of its anchor, where here the whole label is the link, a picture too. A press dragged off the label and
-// released elsewhere, and any other button, do nothing; the second click of a double click
-// does not count again.
+// only over the glyphs of its anchor, where here the whole label is the link, a picture too. A
+// press dragged off the label and released elsewhere, and any other button, do nothing; the second
+// click of a double click does not count again.
 class LinkLabel : public QLabel {
     Q_OBJECT
 

@@ -27,7 +27,7 @@ private:
     static void releasePresses(QWidget* window) {
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->isDown())
-                button->setDown(false); // also stops its auto-repeat
+                button->setDown(false);                           // also stops its auto-repeat
         for (SpinEdit* field : window->findChildren<SpinEdit*>()) // its arrows are no buttons
             field->releaseArrow();
         if (QWidget* grabber = QWidget::mouseGrabber(); grabber && window->isAncestorOf(grabber))

@@ -157,7 +157,8 @@ void AccessibilityTest::optionsDialogReads() {
     QStringList unnamed = unnamedButtons(readerOf(&dialog), &buttons);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     QVERIFY(buttons >= 5); // two check boxes, three push buttons
-    QCOMPARE(nameOf(dialog.findChild<QObject*>("saveOnExitCheck")), QString("Salva i dati in uscita"));
+    QCOMPARE(nameOf(dialog.findChild<QObject*>("saveOnExitCheck")),
+             QString("Salva i dati in uscita"));
 
     dialog.findChild<QTabWidget*>("pages")->setCurrentIndex(1);
     const QList<std::tuple<const char*, const char*, int>> fields = {

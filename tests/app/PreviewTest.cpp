@@ -7,10 +7,10 @@
 
 #include <QLabel>
 
-#include <map>
-#include <optional>
 #include <QSignalSpy>
 #include <QTimer>
+#include <map>
+#include <optional>
 
 using velimora::testing::WindowFixture;
 
@@ -143,7 +143,8 @@ void PreviewTest::refreshDrawsTheMix() {
 }
 
 // The worked example as painted: each band shows as many rows as its percentage, the body the
-// rest of 99; the foot is outlined in black and the hatch leaves the bands showing between its lines.
+// rest of 99; the foot is outlined in black and the hatch leaves the bands showing between its
+// lines.
 void PreviewTest::tubeShowsOneRowPerPointUnderItsHatch() {
     fixture.setInputs("1000", 2, 10, 5, 2);
     QVERIFY(fixture.waitForRefresh());

@@ -771,9 +771,9 @@ private:
     void clickControl(Rng& rng) {
         // Each control with the area to click in; a spin box's arrows are areas of the box.
         std::vector<std::pair<QWidget*, QRect>> targets;
-        for (QWidget* w : std::initializer_list<QWidget*>{m_fixture.quantityEdit(), page(),
-                                                          button("calculateButton"),
-                                                          button("clearButton")})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m_fixture.quantityEdit(), page(),
+                                             button("calculateButton"), button("clearButton")})
             targets.emplace_back(w, w->rect());
         for (std::size_t i = 0; i < kFields.size(); ++i) {
             velimora::SpinEdit* f = field(i);
