@@ -58,7 +58,12 @@ FileCalls FileCalls::system() {
 }
 
 std::string temporaryFileName(std::string_view fileName, pid_t pid) {
-    return "." + std::string(fileName) + std::string(kMarker) + std::to_string(pid);
+    // Built by appending: g++ 12 at -O3 takes "." + std::string for an overlapping copy.
+    std::string name = ".";
+    name += fileName;
+    name += kMarker;
+    name += std::to_string(pid);
+    return name;
 }
 
 FileReplacement::FileReplacement(const QString& target, FileCalls calls)
