@@ -1,18 +1,24 @@
 // Start-up of the program against a bare Qt window of the same build, each a whole process on the
-// display in $DISPLAY: from the launch until the window's first paint has been flushed, and on
-// until the closed window's process has ended. Runs alternate between the two programs.
-//   startup_bench [--runs N] [--warmup N] PROGRAM BARE_WINDOW
-// Both report their first paint through StartupProbe (VELIMORA_STARTUP_PROBE=close), which also
-// closes the window. Peak resident memory: VmHWM at the first paint as the process reads it, and
-// the kernel's high-water mark at exit (ru_maxrss of wait4, the same figure as VmHWM). CPU time,
-// less disturbed than wall time by whatever else the machine runs: the process's own until the
-// first paint, and its whole (rusage).
+// display in $DISPLAY, seen two ways. Runs alternate between the two programs.
+//   startup_bench [--runs N] [--warmup N] [--each] PROGRAM BARE_WINDOW
+// (--each: one line per run as well)
+// - The process's own view: StartupProbe (VELIMORA_STARTUP_PROBE=report) writes the time its
+//   window's first paint was flushed, its peak resident memory then (VmHWM) and its CPU time.
+// - The X server's view, through a connection of the benchmark's own: the moment the program's
+//   top-level window (found by _NET_WM_PID) is mapped, and the first frame: the first time, after
+//   a damage report on the window, that its content read back is not a single colour. A window
+//   Qt maps has no background, so until the program draws, it shows the black root.
+// Once both have been seen the benchmark closes the window as a window manager would
+// (WM_DELETE_WINDOW), and the process ends as it does for a user. The whole process: wall time to
+// its end, CPU time and peak resident memory (rusage of wait4, the kernel's VmHWM).
 #include "Spread.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,13 +29,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
 extern char** environ;
 
 namespace {
 
 struct Run {
-    double paintMs = 0; // launch to first paint flushed
-    double exitMs = 0;  // launch to the process ended after the close
+    double paintMs = 0;      // launch to first paint flushed, as the probe reports it
+    double mapMs = 0;        // launch to the window mapped, as the server reports it
+    double frameMs = 0;      // launch to the first frame that is not one colour
+    double mapToFrameMs = 0; // the two above apart
+    double exitMs = 0;       // launch to the process ended after the close
     double paintHwmKb = 0;
     double exitHwmKb = 0;
     double paintCpuMs = 0; // user and system time of the process until the first paint
@@ -47,7 +59,189 @@ long long monotonicNs() {
     std::exit(1);
 }
 
-Run runOnce(const std::string& program) {
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> Reply<T> owned(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
+
+// The benchmark's own connection to the display.
+class ServerView {
+public:
+    ServerView() {
+        int screenNumber = 0;
+        m_connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_connection))
+            fail("cannot connect to the display in DISPLAY");
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screenNumber; ++i)
+            xcb_screen_next(&screens);
+        m_root = screens.data->root;
+
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!damage || !damage->present)
+            fail("the display has no DAMAGE extension");
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        // The extension serves no other request before its version has been asked.
+        free(xcb_damage_query_version_reply(
+            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+
+        m_pidAtom = atom("_NET_WM_PID");
+        m_protocolsAtom = atom("WM_PROTOCOLS");
+        m_deleteAtom = atom("WM_DELETE_WINDOW");
+        // New top-level windows, and maps of windows with no window manager between.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~ServerView() { xcb_disconnect(m_connection); }
+    ServerView(const ServerView&) = delete;
+    ServerView& operator=(const ServerView&) = delete;
+
+    int fd() const { return xcb_get_file_descriptor(m_connection); }
+
+    // Starts watching for the window of the process just launched.
+    void watch(pid_t pid) {
+        m_watch = Watch();
+        m_watch.pid = pid;
+    }
+
+    // Handles every event the server has sent so far.
+    void handleEvents() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            handle(*event, monotonicNs());
+            free(event);
+        }
+        if (xcb_connection_has_error(m_connection))
+            fail("lost the connection to the display");
+    }
+
+    long long mapNs() const { return m_watch.mapNs; }
+    long long frameNs() const { return m_watch.frameNs; }
+
+    // Asks the window to close, as a window manager's close button does.
+    void closeWindow() {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_watch.client;
+        message.type = m_protocolsAtom;
+        message.data.data32[0] = m_deleteAtom;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, m_watch.client, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
+
+private:
+    struct Watch {
+        pid_t pid = 0;
+        std::set<xcb_window_t> created; // top-level windows, the program's and the manager's
+        xcb_window_t client = XCB_NONE;
+        xcb_damage_damage_t damage = XCB_NONE;
+        long long mapNs = -1;
+        long long frameNs = -1;
+    };
+
+    xcb_atom_t atom(const char* name) {
+        const auto reply = owned(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
+        if (!reply)
+            fail(std::string("no atom ") + name);
+        return reply->atom;
+    }
+
+    bool ownedByProcess(xcb_window_t window) {
+        const auto reply = owned(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr));
+        return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4 &&
+               *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) ==
+                   static_cast<uint32_t>(m_watch.pid);
+    }
+
+    void handle(const xcb_generic_event_t& event, long long nowNs) {
+        const uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
+            if (created.parent != m_root || created.override_redirect)
+                return; // menus and tooltips
+            // Its own map (once a window manager maps it) and the maps inside it (a frame).
+            const uint32_t mask =
+                XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+            xcb_change_window_attributes(m_connection, created.window, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(m_connection);
+            m_watch.created.insert(created.window);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+            if (m_watch.client == XCB_NONE) {
+                if (m_watch.created.count(mapped.window) && ownedByProcess(mapped.window)) {
+                    m_watch.client = mapped.window;
+                    m_watch.mapNs = nowNs;
+                    m_watch.damage = xcb_generate_id(m_connection);
+                    xcb_damage_create(m_connection, m_watch.damage, m_watch.client,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    checkFrame(nowNs);
+                }
+            } else if (mapped.window != m_watch.client) {
+                checkFrame(nowNs); // the frame around it: the window may only now be viewable
+            }
+        } else if (type == m_damageEvent) {
+            const auto& damaged = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+            if (damaged.damage == m_watch.damage && m_watch.frameNs < 0) {
+                xcb_damage_subtract(m_connection, m_watch.damage, XCB_NONE, XCB_NONE);
+                checkFrame(nowNs);
+            }
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            const auto& destroyed = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+            m_watch.created.erase(destroyed.window);
+        }
+    }
+
+    // Reads the window back; the first content that is not one colour is the first frame.
+    void checkFrame(long long nowNs) {
+        if (m_watch.frameNs >= 0 || m_watch.client == XCB_NONE)
+            return;
+        const auto geometry = owned(xcb_get_geometry_reply(
+            m_connection, xcb_get_geometry(m_connection, m_watch.client), nullptr));
+        if (!geometry)
+            return;
+        xcb_generic_error_t* error = nullptr;
+        const auto image = owned(xcb_get_image_reply(
+            m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_watch.client, 0, 0,
+                          geometry->width, geometry->height, ~0u),
+            &error));
+        free(error); // not viewable yet: its frame is still unmapped
+        if (!image)
+            return;
+        const int length = xcb_get_image_data_length(image.get());
+        if (length != geometry->width * geometry->height * 4)
+            fail("the display's pixels are not 32 bits wide");
+        const uint32_t mask = image->depth >= 32 ? ~0u : (1u << image->depth) - 1;
+        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
+        const uint32_t first = pixels[0] & mask;
+        for (int i = 1; i < length / 4; ++i) {
+            if ((pixels[i] & mask) != first) {
+                m_watch.frameNs = nowNs;
+                xcb_damage_destroy(m_connection, m_watch.damage);
+                xcb_flush(m_connection);
+                return;
+            }
+        }
+    }
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+    uint8_t m_damageEvent = 0;
+    xcb_atom_t m_pidAtom = XCB_NONE;
+    xcb_atom_t m_protocolsAtom = XCB_NONE;
+    xcb_atom_t m_deleteAtom = XCB_NONE;
+    Watch m_watch;
+};
+
+Run runOnce(const std::string& program, ServerView& server) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         fail("no pipe");
@@ -57,6 +251,7 @@ Run runOnce(const std::string& program) {
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
 
+    server.handleEvents(); // what the previous run left
     std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
     const long long start = monotonicNs();
     pid_t pid = 0;
@@ -64,26 +259,46 @@ Run runOnce(const std::string& program) {
         fail("cannot start " + program);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
+    server.watch(pid);
 
-    // Reads the child's stderr to its end; the probe's line gives the paint time.
+    // Reads the child's stderr to its end, and the server's events meanwhile; the window is
+    // closed once the probe and the server have both seen it drawn.
     std::string output;
     long long paintNs = -1;
     long long paintHwm = -1;
     long long paintCpuNs = -1;
+    bool closed = false;
     const long long deadline = start + 30'000'000'000LL;
     for (;;) {
-        pollfd fd{pipeFds[0], POLLIN, 0};
+        server.handleEvents();
+        if (!closed && paintNs >= 0 && server.frameNs() >= 0) {
+            server.closeWindow();
+            closed = true;
+        }
+        pollfd fds[2] = {{pipeFds[0], POLLIN, 0}, {server.fd(), POLLIN, 0}};
         const int left = static_cast<int>((deadline - monotonicNs()) / 1'000'000);
-        if (left <= 0 || poll(&fd, 1, left) <= 0) {
+        if (left <= 0 || poll(fds, 2, left) <= 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            fail(program + " did not end within 30 s; its output:\n" + output);
+            fail(program + " did not end within 30 s (" +
+                 (server.mapNs() < 0     ? "no window mapped"
+                  : server.frameNs() < 0 ? "mapped, never drawn"
+                  : paintNs < 0          ? "no first paint from the probe"
+                                         : "did not close") +
+                 "); its output:\n" + output);
         }
+        if (!(fds[0].revents & (POLLIN | POLLHUP)))
+            continue;
         char buffer[4096];
         const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
         if (got <= 0)
             break;
         output.append(buffer, static_cast<std::size_t>(got));
+        const std::size_t at = output.find("startup-probe first-paint ");
+        if (paintNs < 0 && at != std::string::npos && output.find('\n', at) != std::string::npos &&
+            std::sscanf(output.c_str() + at, "startup-probe first-paint %lld %lld %lld", &paintNs,
+                        &paintHwm, &paintCpuNs) != 3)
+            fail(program + " wrote a probe line it cannot read:\n" + output);
     }
     close(pipeFds[0]);
     int status = 0;
@@ -93,17 +308,16 @@ Run runOnce(const std::string& program) {
     const long long end = monotonicNs();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(program + " ended abnormally; its output:\n" + output);
-
-    const std::size_t at = output.find("startup-probe first-paint ");
-    if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at, "startup-probe first-paint %lld %lld %lld", &paintNs,
-                    &paintHwm, &paintCpuNs) != 3)
+    if (paintNs < 0 || server.frameNs() < 0)
         fail(program +
-             " reported no first paint (is VELIMORA_STARTUP_PROBE passed on?); "
+             " ended before its first paint was seen (is VELIMORA_STARTUP_PROBE passed on?); "
              "its output:\n" +
              output);
 
     return {(paintNs - start) / 1e6,
+            (server.mapNs() - start) / 1e6,
+            (server.frameNs() - start) / 1e6,
+            (server.frameNs() - server.mapNs()) / 1e6,
             (end - start) / 1e6,
             static_cast<double>(paintHwm),
             static_cast<double>(usage.ru_maxrss),
@@ -123,6 +337,7 @@ struct Figure {
 int main(int argc, char* argv[]) {
     int runs = 7;
     int warmup = 1;
+    bool each = false;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -130,27 +345,39 @@ int main(int argc, char* argv[]) {
             runs = std::atoi(argv[++i]);
         else if (arg == "--warmup" && i + 1 < argc)
             warmup = std::atoi(argv[++i]);
+        else if (arg == "--each")
+            each = true;
         else
             programs.push_back(arg);
     }
     if (programs.size() != 2 || runs < 1 || warmup < 0)
-        fail("usage: startup_bench [--runs N] [--warmup N] PROGRAM BARE_WINDOW");
+        fail("usage: startup_bench [--runs N] [--warmup N] [--each] PROGRAM BARE_WINDOW");
     if (!std::getenv("DISPLAY"))
         fail("no DISPLAY: run it under Xvfb (scripts/bench.sh does)");
-    setenv("VELIMORA_STARTUP_PROBE", "close", 1);
+    setenv("VELIMORA_STARTUP_PROBE", "report", 1);
+    ServerView server;
 
     // Unmeasured runs first, so both start from warm file caches (and the program from a
     // settings file it wrote itself).
     for (int i = 0; i < warmup; ++i)
         for (const std::string& program : programs)
-            runOnce(program);
+            runOnce(program, server);
 
     std::vector<Run> results[2];
-    for (int i = 0; i < runs; ++i)
-        for (int p = 0; p < 2; ++p)
-            results[p].push_back(runOnce(programs[p]));
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            const Run& run = results[p].emplace_back(runOnce(programs[p], server));
+            if (each)
+                std::printf("%-8s map %6.1f  paint %6.1f  frame %6.1f  end %6.1f ms\n",
+                            p == 0 ? "program" : "bare", run.mapMs, run.paintMs, run.frameMs,
+                            run.exitMs);
+        }
+    }
 
-    const Figure figures[] = {{"first paint", "ms", &Run::paintMs},
+    const Figure figures[] = {{"first paint (probe)", "ms", &Run::paintMs},
+                              {"map (server)", "ms", &Run::mapMs},
+                              {"first frame (server)", "ms", &Run::frameMs},
+                              {"map to first frame", "ms", &Run::mapToFrameMs},
                               {"process end", "ms", &Run::exitMs},
                               {"CPU to first paint", "ms", &Run::paintCpuMs},
                               {"CPU to process end", "ms", &Run::cpuMs},

@@ -22,6 +22,7 @@ test_packages=(
     cups printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream # install_tests
     libxcb-xtest0-dev # bench/: real key presses for the key latency
+    libxcb-damage0-dev # bench/: the first frame of a window as the X server sees it
     procps # bench.sh describes the machine with free
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
     clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
