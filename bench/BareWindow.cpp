@@ -1,6 +1,7 @@
 // The yardstick of the start-up benchmark: a plain Qt Widgets window of the size of the main
 // window, with a menu bar, a tool bar, a status bar, a few spin boxes and a text view, built the
 // way any Qt program would, on the default style and fonts.
+//   bare_window [WIDTHxHEIGHT]   the size of the window's client area, 888x660 unless given
 #include "StartupProbe.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -47,7 +50,12 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(central);
     window.statusBar()->showMessage("Pronto");
 
-    window.resize(888, 660);
+    // The start-up benchmark gives it the program's own size: painting grows with the area.
+    int width = 888;
+    int height = 660;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2)
+        return 2;
+    window.resize(width, height);
     velimora::installStartupProbe(window);
     window.show();
     return app.exec();

@@ -117,6 +117,10 @@ public:
     }
 
     long long mapNs() const { return m_watch.mapNs; }
+    // The window's size when its first frame was seen.
+    std::string frameSize() const {
+        return std::to_string(m_watch.width) + "x" + std::to_string(m_watch.height);
+    }
     long long frameNs() const { return m_watch.frameNs; }
 
     // Asks the window to close, as a window manager's close button does.
@@ -141,6 +145,8 @@ private:
         xcb_damage_damage_t damage = XCB_NONE;
         long long mapNs = -1;
         long long frameNs = -1;
+        int width = 0;
+        int height = 0;
     };
 
     xcb_atom_t atom(const char* name) {
@@ -225,6 +231,8 @@ private:
         for (int i = 1; i < length / 4; ++i) {
             if ((pixels[i] & mask) != first) {
                 m_watch.frameNs = nowNs;
+                m_watch.width = geometry->width;
+                m_watch.height = geometry->height;
                 xcb_damage_destroy(m_connection, m_watch.damage);
                 xcb_flush(m_connection);
                 return;
@@ -241,7 +249,8 @@ private:
     Watch m_watch;
 };
 
-Run runOnce(const std::string& program, ServerView& server) {
+Run runOnce(const std::vector<std::string>& command, ServerView& server) {
+    const std::string& program = command.front();
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         fail("no pipe");
@@ -252,7 +261,10 @@ Run runOnce(const std::string& program, ServerView& server) {
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
 
     server.handleEvents(); // what the previous run left
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv;
+    for (const std::string& arg : command)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     const long long start = monotonicNs();
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
@@ -358,15 +370,19 @@ int main(int argc, char* argv[]) {
     ServerView server;
 
     // Unmeasured runs first, so both start from warm file caches (and the program from a
-    // settings file it wrote itself).
+    // settings file it wrote itself). The program's placement comes from its settings, so the
+    // bare window gets the size the program's window had: painting grows with the area.
+    std::vector<std::string> commands[2] = {{programs[0]}, {programs[1]}};
+    runOnce(commands[0], server);
+    commands[1].push_back(server.frameSize());
     for (int i = 0; i < warmup; ++i)
-        for (const std::string& program : programs)
-            runOnce(program, server);
+        for (const auto& command : commands)
+            runOnce(command, server);
 
     std::vector<Run> results[2];
     for (int i = 0; i < runs; ++i) {
         for (int p = 0; p < 2; ++p) {
-            const Run& run = results[p].emplace_back(runOnce(programs[p], server));
+            const Run& run = results[p].emplace_back(runOnce(commands[p], server));
             if (each)
                 std::printf("%-8s map %6.1f  paint %6.1f  frame %6.1f  end %6.1f ms\n",
                             p == 0 ? "program" : "bare", run.mapMs, run.paintMs, run.frameMs,
@@ -383,7 +399,8 @@ int main(int argc, char* argv[]) {
                               {"CPU to process end", "ms", &Run::cpuMs},
                               {"VmHWM at first paint", "MiB", &Run::paintHwmKb},
                               {"VmHWM at exit", "MiB", &Run::exitHwmKb}};
-    std::printf("%d runs each, interleaved, after %d warm-up run(s) each\n", runs, warmup);
+    std::printf("%d runs each, interleaved, after %d warm-up run(s) each; both windows %s\n", runs,
+                warmup, commands[1][1].c_str());
     std::printf("%-22s %26s %26s %8s  %s\n", "", "program: median [min-max]",
                 "bare: median [min-max]", "ratio", "pairwise ratios [min-max]");
     for (const Figure& f : figures) {
