@@ -83,8 +83,8 @@ public:
             fail("the display has no DAMAGE extension");
         m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
         // The extension serves no other request before its version has been asked.
-        free(xcb_damage_query_version_reply(
-            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+        free(xcb_damage_query_version_reply(m_connection,
+                                            xcb_damage_query_version(m_connection, 1, 1), nullptr));
 
         m_pidAtom = atom("_NET_WM_PID");
         m_protocolsAtom = atom("WM_PROTOCOLS");

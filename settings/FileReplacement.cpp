@@ -107,13 +107,7 @@ void FileReplacement::removeLeftovers() {
     ::closedir(dir);
 }
 
-bool FileReplacement::replace(std::string_view bytes) {
-    if (m_folder < 0)
-        return false;
-    const std::string temporary = temporaryFileName(m_name, ::getpid());
-    struct stat old {};
-    const bool replacing = ::fstatat(m_folder, m_name.c_str(), &old, 0) == 0;
-
+int FileReplacement::openTemporary(const std::string& temporary) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     int fd = m_calls.openAt(m_folder, temporary.c_str(), flags, 0666);
     if (fd < 0 && errno == EEXIST) {
@@ -121,6 +115,29 @@ bool FileReplacement::replace(std::string_view bytes) {
         ::unlinkat(m_folder, temporary.c_str(), 0);
         fd = m_calls.openAt(m_folder, temporary.c_str(), flags, 0666);
     }
+    return fd;
+}
+
+bool FileReplacement::folderTakesFiles() {
+    if (m_folder < 0)
+        return false;
+    const std::string temporary = temporaryFileName(m_name, ::getpid());
+    const int fd = openTemporary(temporary);
+    if (fd < 0)
+        return false;
+    m_calls.close(fd);
+    ::unlinkat(m_folder, temporary.c_str(), 0);
+    return true;
+}
+
+bool FileReplacement::replace(std::string_view bytes) {
+    if (m_folder < 0)
+        return false;
+    const std::string temporary = temporaryFileName(m_name, ::getpid());
+    struct stat old {};
+    const bool replacing = ::fstatat(m_folder, m_name.c_str(), &old, 0) == 0;
+
+    const int fd = openTemporary(temporary);
     if (fd < 0)
         return false;
 

@@ -62,8 +62,13 @@ public:
     // sync of the folder, when the new file is in place but might not survive a power cut.
     bool replace(std::string_view bytes);
 
+    // Whether a replacement could begin: the folder takes the temporary file (created, then
+    // removed, nothing written). For a caller whose bytes are already in the target.
+    bool folderTakesFiles();
+
 private:
     void removeLeftovers();
+    int openTemporary(const std::string& temporary);
 
     FileCalls m_calls;
     std::string m_name;

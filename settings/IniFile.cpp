@@ -84,6 +84,8 @@ void IniFile::update(const std::function<void(IniText&)>& edit) {
         throw IniWriteError(unableToWrite());
     if (file.state == FileState::TooLarge)
         throw IniRefusedError(unableToWrite() + ": the file is larger than 16 MB");
+    const bool existed = file.state == FileState::Read;
+    const std::string before = existed ? file.bytes : std::string();
     IniText text(std::move(file.bytes), m_decimalSeparator);
     edit(text);
     if (text.refused())
@@ -91,6 +93,13 @@ void IniFile::update(const std::function<void(IniText&)>& edit) {
     // Nor may a write leave a file that the next read could not take whole.
     if (static_cast<qint64>(text.bytes().size()) > kMaxFileSize)
         throw IniRefusedError(unableToWrite() + ": the file would grow larger than 16 MB");
+    // The file already holds these bytes: replacing it would only cost two syncs (a close that
+    // changed nothing). It still fails where no replacement could begin, as any save there does.
+    if (existed && text.bytes() == before) {
+        if (!replacement.folderTakesFiles())
+            throw IniWriteError(unableToWrite());
+        return;
+    }
     if (!replacement.replace(text.bytes()))
         throw IniWriteError(unableToWrite());
 }

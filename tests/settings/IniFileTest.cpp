@@ -31,6 +31,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using velimora::testing::fileBytes;
 using velimora::testing::SmallFilesystem;
@@ -593,6 +594,39 @@ TEST_F(IniFileTest, AFailedCallOfTheSaveLeavesTheOldFile) {
         EXPECT_EQ(saveError(IniFile(path(), QChar(',')), closingSettings()), "") << c.name;
         EXPECT_TRUE(fileBytes(path()) == after) << c.name;
     }
+}
+
+// A close that changes nothing leaves the file as it is, not replaced by a copy of itself (no
+// sync, no rename, the same inode); a folder that refuses new files still refuses that save.
+TEST_F(IniFileTest, ASaveThatChangesNothingLeavesTheFileInPlace) {
+    const std::string saved = savedInto(handKeptFile(), closingSettings());
+    writeBytes(path(), saved);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
+
+    auto calls = std::make_shared<std::vector<std::string>>();
+    FileCalls counted = FileCalls::system();
+    counted.syncFile = [calls](int fd) { return calls->push_back("sync"), ::fsync(fd); };
+    counted.renameAt = [calls](int folder, const char* from, const char* to) {
+        calls->push_back("rename");
+        return ::renameat(folder, from, folder, to);
+    };
+    counted.syncFolder = [calls](int folder) {
+        return calls->push_back("sync folder"), ::fsync(folder);
+    };
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), counted), closingSettings()), "");
+    EXPECT_EQ(*calls, std::vector<std::string>{});
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(fileBytes(path()) == saved);
+    EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
+
+    FileCalls refusing = FileCalls::system();
+    refusing.openAt = [](int, const char*, int, mode_t) { return int(failWith(EACCES)); };
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), refusing), closingSettings()),
+              unableToWrite(path()));
+    EXPECT_TRUE(fileBytes(path()) == saved);
 }
 
 // Writes cut short or interrupted go on where they stopped; a filesystem that cannot sync at all
