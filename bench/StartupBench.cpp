@@ -42,6 +42,7 @@ struct Run {
     double frameMs = 0;      // launch to the first frame that is not one colour
     double mapToFrameMs = 0; // the two above apart
     double exitMs = 0;       // launch to the process ended after the close
+    double closeMs = 0;      // the close asked for to the process ended
     double paintHwmKb = 0;
     double exitHwmKb = 0;
     double paintCpuMs = 0; // user and system time of the process until the first paint
@@ -279,13 +280,13 @@ Run runOnce(const std::vector<std::string>& command, ServerView& server) {
     long long paintNs = -1;
     long long paintHwm = -1;
     long long paintCpuNs = -1;
-    bool closed = false;
+    long long closedNs = -1;
     const long long deadline = start + 30'000'000'000LL;
     for (;;) {
         server.handleEvents();
-        if (!closed && paintNs >= 0 && server.frameNs() >= 0) {
+        if (closedNs < 0 && paintNs >= 0 && server.frameNs() >= 0) {
             server.closeWindow();
-            closed = true;
+            closedNs = monotonicNs();
         }
         pollfd fds[2] = {{pipeFds[0], POLLIN, 0}, {server.fd(), POLLIN, 0}};
         const int left = static_cast<int>((deadline - monotonicNs()) / 1'000'000);
@@ -331,6 +332,7 @@ Run runOnce(const std::vector<std::string>& command, ServerView& server) {
             (server.frameNs() - start) / 1e6,
             (server.frameNs() - server.mapNs()) / 1e6,
             (end - start) / 1e6,
+            (end - closedNs) / 1e6,
             static_cast<double>(paintHwm),
             static_cast<double>(usage.ru_maxrss),
             paintCpuNs / 1e6,
@@ -395,6 +397,7 @@ int main(int argc, char* argv[]) {
                               {"first frame (server)", "ms", &Run::frameMs},
                               {"map to first frame", "ms", &Run::mapToFrameMs},
                               {"process end", "ms", &Run::exitMs},
+                              {"close to process end", "ms", &Run::closeMs},
                               {"CPU to first paint", "ms", &Run::paintCpuMs},
                               {"CPU to process end", "ms", &Run::cpuMs},
                               {"VmHWM at first paint", "MiB", &Run::paintHwmKb},
