@@ -68,7 +68,7 @@ velimora::Gauge* makeGauge(QWidget* parent, const char* name, int top, const QCo
 
 InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("inputPanel");
-    makeWhitePanel(*this);
+    styleAsWhitePanel(*this);
     setFixedWidth(193);
     // Children are placed in the panel's client area, inside its 2-pixel border.
     auto* client = new QWidget(this);

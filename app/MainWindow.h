@@ -1,6 +1,7 @@
 #pragma once
 
-// The main window. Where its handlers lead:
+// The main window: an InputPanel (the fields, the gauges and the tube) beside a ResultsPanel (the
+// page), placed by a WindowPlacement. Where its handlers lead:
 //   calculate                      -> velimora::capturedQuantity, capturedInputs, calculationReport
 //                                     (the page cleared first unless appending)
 //   percentChanged, refreshPreview -> velimora::applyLimits, capturedQuantity, capturedInputs,
@@ -92,7 +93,7 @@ private:
     void captureInputs(const std::string& quantityText,
                        const std::optional<velimora::LimitedPercents>& limited);
 
-    // The settings file.
+    // The settings file, the window's placement included.
     void loadSettings();
     void saveSettings();
 

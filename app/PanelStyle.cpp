@@ -7,7 +7,7 @@
 
 namespace velimora {
 
-void makeWhitePanel(QFrame& panel) {
+void styleAsWhitePanel(QFrame& panel) {
     panel.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     panel.setAutoFillBackground(true);
     QPalette palette = panel.palette();

@@ -15,7 +15,7 @@ namespace velimora {
 inline const QColor kHeadingBlue(0, 128, 255);
 
 // White, with a sunken border.
-void makeWhitePanel(QFrame& panel);
+void styleAsWhitePanel(QFrame& panel);
 
 // White on blue, bold, centred.
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& text);

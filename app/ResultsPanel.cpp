@@ -13,7 +13,7 @@ namespace velimora {
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("resultsPanel");
-    makeWhitePanel(*this);
+    styleAsWhitePanel(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
