@@ -1,6 +1,7 @@
 #pragma once
 
-// The main window. Where its handlers lead:
+// The main window: an InputPanel (the fields, the gauges and the tube) beside a ResultsPanel (the
+// page), placed by a WindowPlacement. Where its handlers lead:
 //   calculate                      -> velimora::capturedQuantity, capturedInputs, calculationReport
 //                                     (the page cleared first unless appending)
 //   percentChanged, refreshPreview -> velimora::applyLimits, capturedQuantity, capturedInputs,
@@ -13,8 +14,8 @@
 
 #include "MixTypes.h"
 #include "PercentLimits.h"
+#include "WindowPlacement.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -24,7 +25,6 @@
 #include <string>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -33,14 +33,11 @@ class QToolButton;
 
 namespace velimora {
 class ApplicationPrinter;
-class Gauge;
 class HintLine;
-class LinkLabel;
-class MaskEdit;
-class PageView;
+class InputPanel;
+class ResultsPanel;
 class SpinEdit;
 class TiledToolBar;
-class TubeView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,7 +57,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // No menu of tool bars to show or hide: there is one, and it stays.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -68,8 +64,7 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
-    void createInputPanel();
-    void createResultsPanel();
+    void createPanels();
     void createStatusBar();
     void createLayout();
     void createConnections();
@@ -98,12 +93,9 @@ private:
     void captureInputs(const std::string& quantityText,
                        const std::optional<velimora::LimitedPercents>& limited);
 
-    // The settings file.
+    // The settings file, the window's placement included.
     void loadSettings();
     void saveSettings();
-    void placeOuterRect(const QRect& outer);
-    void fitPendingOuterRect();
-    void fitRestoredPlacement();
 
     velimora::HintLine& m_hintLine;
     velimora::ApplicationPrinter& m_printer;
@@ -114,11 +106,7 @@ private:
     QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
     bool m_activated = false;
     bool m_shown = false;
-    QRect m_pendingOuterRect;  // the outer rectangle to reach once the window manager frames us
-    QRect m_restoredOuterRect; // the outer rectangle to take when first restored from maximized
-    QRect m_maximizedGeometry; // where the window manager last put the maximized window
-    QElapsedTimer m_restoredSince;
-    int m_restoreRequests = 0;
+    velimora::WindowPlacement m_placement{*this}; // the settings file's outer rectangle
     bool m_settingsRefusalShown = false; // the last close told why the settings file is not saved
 
     QAction* m_quitAction = nullptr;
@@ -133,25 +121,10 @@ private:
     QToolButton* m_clearButton = nullptr;
     QToolButton* m_helpButton = nullptr;
 
-    QFrame* m_inputPanel = nullptr;
+    velimora::InputPanel* m_inputPanel = nullptr;
     QWidget* m_panelGap = nullptr;
-    QFrame* m_resultsPanel = nullptr;
+    velimora::ResultsPanel* m_resultsPanel = nullptr;
     QLabel* m_statusText = nullptr; // the status bar's one text, across its whole width
-
-    velimora::MaskEdit* m_quantityEdit = nullptr;
-    velimora::SpinEdit* m_alcoholOilEdit = nullptr;
-    velimora::SpinEdit* m_castorEdit = nullptr;
-    velimora::SpinEdit* m_syntheticEdit = nullptr;
-    velimora::SpinEdit* m_nitroEdit = nullptr;
-    velimora::Gauge* m_castorGauge = nullptr;
-    velimora::Gauge* m_syntheticGauge = nullptr;
-    velimora::Gauge* m_nitroGauge = nullptr;
-
-    velimora::TubeView* m_tubeView = nullptr;
-    QLabel* m_tubeQuantityLabel = nullptr;
-
-    velimora::PageView* m_resultsPage = nullptr;
-    velimora::LinkLabel* m_creditLink = nullptr;
 
     QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
 };

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "Gauge.h"
+#include "InputPanel.h"
 #include "MaskEdit.h"
 #include "PercentLimits.h"
 #include "PreviewGeometry.h"
@@ -26,24 +27,26 @@ void MainWindow::percentChanged(velimora::SpinEdit* field) {
 }
 
 velimora::LimitedPercents MainWindow::applyLimits() {
+    velimora::SpinEdit* castor = m_inputPanel->castorEdit();
+    velimora::SpinEdit* synthetic = m_inputPanel->syntheticEdit();
+    velimora::SpinEdit* nitro = m_inputPanel->nitroEdit();
     // Read in this order: a text that is no number is put back to 0 as it is read.
-    const velimora::LimitedPercents read{m_castorEdit->value(), m_syntheticEdit->value(),
-                                         m_nitroEdit->value()};
+    const velimora::LimitedPercents read{castor->value(), synthetic->value(), nitro->value()};
     std::optional<velimora::LimitedField> last;
-    if (m_lastChanged == m_castorEdit)
+    if (m_lastChanged == castor)
         last = velimora::LimitedField::Castor;
-    else if (m_lastChanged == m_syntheticEdit)
+    else if (m_lastChanged == synthetic)
         last = velimora::LimitedField::Synthetic;
-    else if (m_lastChanged == m_nitroEdit)
+    else if (m_lastChanged == nitro)
         last = velimora::LimitedField::Nitromethane;
 
     const velimora::LimitedResult limited = velimora::applyLimits(read, last, m_options);
     // A rewrite that leaves the text as it was fires no change, but selects the text all the same.
     // A change it fires finds the timer on, so it starts no second refresh.
     for (auto [field, rewritten, value] :
-         {std::tuple{m_castorEdit, limited.castorRewritten, limited.values.castor},
-          std::tuple{m_syntheticEdit, limited.syntheticRewritten, limited.values.synthetic},
-          std::tuple{m_nitroEdit, limited.nitromethaneRewritten, limited.values.nitromethane}}) {
+         {std::tuple{castor, limited.castorRewritten, limited.values.castor},
+          std::tuple{synthetic, limited.syntheticRewritten, limited.values.synthetic},
+          std::tuple{nitro, limited.nitromethaneRewritten, limited.values.nitromethane}}) {
         if (rewritten) {
             field->setValue(value);
             field->selectAll();
@@ -57,30 +60,32 @@ void MainWindow::refreshPreview() {
     // so a failing refresh reports once.
     const auto switchOff = qScopeGuard([this] { m_refreshTimer->stop(); });
     const velimora::LimitedPercents percents = applyLimits();
-    captureInputs(m_quantityEdit->text().toStdString(), percents);
-    for (auto [value, gauge] : {std::pair{percents.castor, m_castorGauge},
-                                std::pair{percents.synthetic, m_syntheticGauge},
-                                std::pair{percents.nitromethane, m_nitroGauge}}) {
+    captureInputs(m_inputPanel->quantityEdit()->text().toStdString(), percents);
+    for (auto [value, gauge] : {std::pair{percents.castor, m_inputPanel->castorGauge()},
+                                std::pair{percents.synthetic, m_inputPanel->syntheticGauge()},
+                                std::pair{percents.nitromethane, m_inputPanel->nitroGauge()}}) {
         if (value >= 0)
             gauge->setProgress(value);
     }
     updatePreview();
-    m_tubeQuantityLabel->setText(QString::fromStdString(velimora::quantityCaption(m_inputs)));
+    m_inputPanel->tubeQuantityLabel()->setText(
+        QString::fromStdString(velimora::quantityCaption(m_inputs)));
     m_statusText->setText(QString::fromStdString(velimora::oilTotalText(m_inputs)));
 }
 
 void MainWindow::updatePreview() {
-    m_tubeView->setBands(velimora::tubeBands(velimora::TubeView::kTube.top(), m_inputs));
+    velimora::TubeView* tube = m_inputPanel->tubeView();
+    tube->setBands(velimora::tubeBands(velimora::TubeView::kTube.top(), m_inputs));
     // What the picture shows, for a screen reader.
-    m_tubeView->setAccessibleName(QStringLiteral("Grafico delle %: Olio di Ricino %1 %, Olio "
-                                                 "Sintetico %2 %, Nitrometano %3 %")
-                                      .arg(int(m_inputs.castor))
-                                      .arg(int(m_inputs.synthetic))
-                                      .arg(int(m_inputs.nitromethane)));
+    tube->setAccessibleName(QStringLiteral("Grafico delle %: Olio di Ricino %1 %, Olio Sintetico "
+                                           "%2 %, Nitrometano %3 %")
+                                .arg(int(m_inputs.castor))
+                                .arg(int(m_inputs.synthetic))
+                                .arg(int(m_inputs.nitromethane)));
 }
 
 void MainWindow::quantityChanged() {
-    m_tubeQuantityLabel->setText("ml " + m_quantityEdit->text());
+    m_inputPanel->tubeQuantityLabel()->setText("ml " + m_inputPanel->quantityEdit()->text());
 }
 
 } // namespace velimora

@@ -1,9 +1,9 @@
 // The settings file: read when the window is first shown, written whenever it closes.
 #include "MainWindow.h"
 
-#include "EventGuard.h"
 #include "IniFile.h"
 #include "IniValues.h"
+#include "InputPanel.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
 #include "StoredSettings.h"
@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 #include <string>
 #include <utility>
@@ -34,22 +33,21 @@ void MainWindow::loadSettings() {
     const velimora::StoredSettings stored =
         velimora::readStoredSettings(velimora::IniFile(m_settingsPath), screen);
 
-    if (stored.maximized) {
-        // Restoring gives the designed placement; its frame is known only once restored.
-        m_restoredOuterRect = kDesignedOuterRect;
-        setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
-    }
+    // Restoring a window opened maximized gives the designed placement.
+    if (stored.maximized)
+        m_placement.maximize(kDesignedOuterRect);
+    else
+        m_placement.placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     m_options = stored.options;
 
     const bool quantityFits = stored.quantity >= 0 && stored.quantity <= kLargestQuantity;
-    m_quantityEdit->setMaskedText(QString::number(quantityFits ? stored.quantity : 0));
+    m_inputPanel->quantityEdit()->setMaskedText(
+        QString::number(quantityFits ? stored.quantity : 0));
     // Truncated toward zero and held within 32 bits; the fields clamp into their ranges.
-    m_alcoholOilEdit->setValue(velimora::truncateToInt32(stored.alcoholOil));
-    m_castorEdit->setValue(velimora::truncateToInt32(stored.castor));
-    m_syntheticEdit->setValue(velimora::truncateToInt32(stored.synthetic));
-    m_nitroEdit->setValue(velimora::truncateToInt32(stored.nitromethane));
+    m_inputPanel->alcoholOilEdit()->setValue(velimora::truncateToInt32(stored.alcoholOil));
+    m_inputPanel->castorEdit()->setValue(velimora::truncateToInt32(stored.castor));
+    m_inputPanel->syntheticEdit()->setValue(velimora::truncateToInt32(stored.synthetic));
+    m_inputPanel->nitroEdit()->setValue(velimora::truncateToInt32(stored.nitromethane));
 
     captureInputs();
 }
@@ -59,7 +57,7 @@ void MainWindow::saveSettings() {
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
 
     velimora::StoredSettings stored;
-    const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+    const QRect outer = m_placement.outerRect();
     stored.top = outer.top();
     stored.left = outer.left();
     stored.height = outer.height();
@@ -72,8 +70,8 @@ void MainWindow::saveSettings() {
         // synthetic as their fields show them now.
         stored.quantity = m_inputs.quantity;
         stored.alcoholOil = m_inputs.alcoholOil;
-        stored.castor = m_castorEdit->value();
-        stored.synthetic = m_syntheticEdit->value();
+        stored.castor = m_inputPanel->castorEdit()->value();
+        stored.synthetic = m_inputPanel->syntheticEdit()->value();
         stored.nitromethane = m_inputs.nitromethane;
     }
     velimora::IniFile ini(m_settingsPath);
@@ -89,61 +87,6 @@ void MainWindow::saveSettings() {
                                         ". Close the window again to exit without saving the "
                                         "settings");
     }
-}
-
-// The file's placement is the outer rectangle, frame and title bar included. The frame is known
-// only once the window manager has framed the window, so the window is placed again when it is
-// first exposed.
-void MainWindow::placeOuterRect(const QRect& outer) {
-    move(outer.topLeft());
-    resize(outer.size());
-    m_pendingOuterRect = outer;
-    windowHandle()->installEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        m_pendingOuterRect.isValid() && windowHandle()->isExposed())
-        velimora::guarded([this] { fitPendingOuterRect(); });
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// A window opened maximized takes the designed outer rectangle when first restored. Until the
-// window manager has configured the restored window, Qt knows only the maximized window's frame
-// and place. A window manager may also place anew a window whose size it is asked to change
-// (openbox does, after the size has changed), so for a second after the restore the rectangle is
-// asked for again whenever the window stands elsewhere, three times at most.
-void MainWindow::fitRestoredPlacement() {
-    if (!m_restoredOuterRect.isValid())
-        return;
-    QWindow* window = windowHandle();
-    if (windowState() != Qt::WindowNoState) {
-        if (windowState() == Qt::WindowMaximized)
-            m_maximizedGeometry = window->geometry();
-        return;
-    }
-    if (!m_maximizedGeometry.isValid() || window->geometry() == m_maximizedGeometry)
-        return;
-    if (!m_restoredSince.isValid())
-        m_restoredSince.start();
-    if (m_restoredSince.hasExpired(1000) || m_restoreRequests == 3) {
-        m_restoredOuterRect = QRect();
-        return;
-    }
-    if (window->frameGeometry() == m_restoredOuterRect)
-        return;
-    ++m_restoreRequests;
-    // One request, on the window itself: the widget's own record may still be the maximized one.
-    window->setGeometry(m_restoredOuterRect.marginsRemoved(window->frameMargins()));
-}
-
-void MainWindow::fitPendingOuterRect() {
-    // Placed by the window itself: the widget's own record of the frame may still be stale.
-    const QMargins frame = windowHandle()->frameMargins();
-    resize(m_pendingOuterRect.size().shrunkBy(frame));
-    windowHandle()->setPosition(m_pendingOuterRect.topLeft() + QPoint(frame.left(), frame.top()));
-    m_pendingOuterRect = QRect();
-    windowHandle()->removeEventFilter(this);
 }
 
 } // namespace velimora
