@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds what the benchmarks need and runs them all, printing the figures docs/performance.md
 # quotes. Run it as root (it installs what is missing first) on a machine left otherwise idle:
-#   bash scripts/bench.sh [--runs N]
-# - start-up: Velimora against a bare Qt window of the same build, N runs each (7 by default),
-#   interleaved, on a virtual display (Xvfb, 1024 x 768) under openbox, then with no window manager;
+#   bash scripts/bench.sh [--runs N] [--screen WIDTHxHEIGHT]
+# - start-up: Velimora against a bare Qt window of the same build and the same size, N runs each
+#   (7 by default), interleaved, on a virtual display (Xvfb, 1024 x 768 unless --screen) under
+#   openbox, then with no window manager; seen by the program (its first paint) and by the X
+#   server (the window's map and first drawn frame);
 # - the preview: a refresh, and a key press in the castor field until the castor band is redrawn;
 # - "Calcola" into the window's page, empty, at 1,000 reports and near its capacity; and the
 #   calculation alone on a page in memory;
@@ -12,10 +14,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELIMORA_BENCH_BUILD:-$root/build}
 runs=7
+screen=1024x768
 while (($#)); do
     case $1 in
     --runs) runs=$2; shift ;;
-    *) echo "usage: bench.sh [--runs N]" >&2; exit 2 ;;
+    --screen) screen=$2; shift ;;
+    *) echo "usage: bench.sh [--runs N] [--screen WIDTHxHEIGHT]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -45,7 +49,7 @@ trap 'stop_display; rm -rf "$work"' EXIT
 start_display() {
     local wm=$1 displayfd number
     exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$displayfd" -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     if ! read -r -t 10 -u "$displayfd" number; then
         echo "bench: Xvfb did not start" >&2
@@ -73,7 +77,7 @@ echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 cp "$build/app/velimora" "$work/velimora"
 for wm in openbox none; do
     echo
-    echo "== Start-up: Velimora / bare Qt window (Xvfb 1024x768, window manager: $wm)"
+    echo "== Start-up: Velimora / bare Qt window (Xvfb $screen, window manager: $wm)"
     start_display "$wm"
     "$build/bench/startup_bench" --runs "$runs" "$work/velimora" "$build/bench/bare_window"
     stop_display
