@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -47,11 +48,15 @@ void idleFor(int ms) {
 using velimora::bench::Spread;
 using velimora::bench::spreadOf;
 
-// Counts the paints of a widget and, once the paint that follows `arm` has been flushed (a queued
-// call runs after the whole repaint and its flush), notes the time.
+// Counts the paints of a widget that reach `area` and, once the paint that follows `arm` has been
+// flushed (a queued call runs after the whole repaint and its flush), notes the time. The tube view
+// lies under the fields, so a field's repaint also repaints the part of it beneath the field; only
+// a paint over the tube itself shows the bands.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    PaintWatch(QWidget* widget, const QRect& area) : m_area(area) {
+        widget->installEventFilter(this);
+    }
 
     int paints = 0;
     qint64 flushedNs = -1;
@@ -63,7 +68,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
+        if (event->type() != QEvent::Paint ||
+            !static_cast<QPaintEvent*>(event)->region().intersects(m_area))
             return false;
         ++paints;
         if (m_clock) {
@@ -76,6 +82,7 @@ protected:
     }
 
 private:
+    const QRect m_area;
     const QElapsedTimer* m_clock = nullptr;
 };
 
@@ -147,10 +154,10 @@ int main(int argc, char* argv[]) {
     velimora::SpinEdit* fields[] = {castor, window.findChild<velimora::SpinEdit*>("syntheticEdit"),
                                     window.findChild<velimora::SpinEdit*>("nitroEdit")};
     auto* inputPanel = window.findChild<QWidget*>("inputPanel");
-    auto* castorBand = window.findChild<velimora::TubeView*>("tubeView"); // paints the bands
+    auto* tube = window.findChild<velimora::TubeView*>("tubeView"); // paints the bands
     quantity->setMaskedText("1000");
 
-    PaintWatch bandPaints(castorBand);
+    PaintWatch bandPaints(tube, velimora::TubeView::kTube);
     idleFor(100);
     bandPaints.paints = 0;
 
