@@ -22,8 +22,7 @@ QString longHint(const QString& hint);
 
 // The application's current hint, for the status line. Qt lacks it: status tips reach only the
 // status bar of the window under the mouse, and a menu title highlighted shows none. It follows
-// the mouse
-// over every window of the application and the highlighted menu title or item.
+// the mouse over every window of the application and the highlighted menu title or item.
 // hintChanged fires only when the text actually changes.
 // The mouse is followed once the events of a move are all delivered, so the
 // enter and leave events of the widgets crossed on the way set nothing.
