@@ -13,8 +13,6 @@ namespace velimora {
 
 namespace {
 
-const QColor kOlive(128, 128, 0);
-const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kSilver(192, 192, 192);
 

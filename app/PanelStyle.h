@@ -1,6 +1,7 @@
 #pragma once
 
-// What the window's two panels share: the white sunken panel and its blue headings.
+// What the window's two panels share: the white sunken panel, its blue headings and the
+// components' colors.
 
 #include <QColor>
 #include <QString>
@@ -13,6 +14,9 @@ namespace velimora {
 
 // The headings' background, also the nitromethane's color in the input panel.
 inline const QColor kHeadingBlue(0, 128, 255);
+// The castor's and the synthetic's colors in the input panel: captions, gauges and tube bands.
+inline const QColor kOlive(128, 128, 0);
+inline const QColor kRed(255, 0, 0);
 
 // White, with a sunken border.
 void styleAsWhitePanel(QFrame& panel);

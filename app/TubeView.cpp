@@ -1,6 +1,7 @@
 #include "TubeView.h"
 
 #include "EventGuard.h"
+#include "PanelStyle.h"
 
 #include <QPainter>
 
@@ -18,10 +19,10 @@ QRect filledPart(const QRect& bounds) {
 
 TubeView::TubeView(QWidget* parent)
     : QWidget(parent), m_bands{{{kTube, QColor(255, 128, 64), false},
-                                {kTube, QColor(128, 128, 0), false},
-                                {kTube, QColor(255, 0, 0), false},
+                                {kTube, kOlive, false},
+                                {kTube, kRed, false},
                                 // Until the first refresh the whole tube shows in its color.
-                                {kTube, QColor(0, 128, 255), true}}} {
+                                {kTube, kHeadingBlue, true}}} {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
