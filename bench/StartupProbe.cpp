@@ -30,8 +30,7 @@ long long peakResidentKb() {
 
 class FirstPaintProbe : public QObject {
 public:
-    FirstPaintProbe(QWidget& window, bool closeAfter)
-        : QObject(&window), m_window(window), m_closeAfter(closeAfter) {}
+    explicit FirstPaintProbe(QWidget& window) : QObject(&window), m_window(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,21 +49,17 @@ private:
         std::fprintf(stderr, "startup-probe first-paint %lld %lld %lld\n", ns, peakResidentKb(),
                      clockNs(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(stderr);
-        if (m_closeAfter)
-            m_window.close();
     }
 
     QWidget& m_window;
-    bool m_closeAfter;
 };
 
 } // namespace
 
 void installStartupProbe(QWidget& window) {
-    const QByteArray mode = qgetenv("VELIMORA_STARTUP_PROBE");
-    if (mode.isEmpty())
+    if (qEnvironmentVariableIsEmpty("VELIMORA_STARTUP_PROBE"))
         return;
-    window.installEventFilter(new FirstPaintProbe(window, mode == "close"));
+    window.installEventFilter(new FirstPaintProbe(window));
 }
 
 } // namespace velimora

@@ -8,7 +8,7 @@
 #   server (the window's map and first drawn frame);
 # - the preview: a refresh, and a key press in the castor field until the castor band is redrawn;
 # - "Calcola" into the window's page, empty, at 1,000 reports and near its capacity; and the
-#   calculation alone on a page in memory;
+#   calculation alone, up to the report's lines;
 # - the settings saved at a close, on the disk of the system's temporary folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -38,7 +38,8 @@ QChar systemDecimalSeparator();
 
 class IniFile {
 public:
-    static constexpr qint64 kMaxFileSize = kMaxSettingsFileSize;
+    // Larger files are not read (they read as defaults) and never written: a read stays bounded.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
     // A separator outside ASCII, which the file's code page cannot be trusted to hold, becomes ".".
     explicit IniFile(QString path, QChar decimalSeparator = systemDecimalSeparator(),

@@ -5,15 +5,11 @@
 // makes all its writes here and replaces the file once with the result, so the file never holds
 // some of a close's entries without the others.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace velimora {
-
-// Larger files are not read (they read as defaults) and never written: a read stays bounded.
-inline constexpr std::size_t kMaxSettingsFileSize = 16 * 1024 * 1024;
 
 class IniText {
 public:
