@@ -1,8 +1,10 @@
 #include "InputPanel.h"
 
+#include "EventGuard.h"
 #include "Gauge.h"
-#include "MaskEdit.h"
+#include "MixForm.h"
 #include "PanelStyle.h"
+#include "QuantityEdit.h"
 #include "SpinEdit.h"
 #include "TubeView.h"
 
@@ -42,9 +44,9 @@ QFrame* makeLoweredFrame(QWidget* parent, const char* name, const QRect& bounds)
     return frame;
 }
 
-velimora::SpinEdit* makeSpinEdit(QWidget* parent, const char* name, const QRect& bounds,
-                                 int maxValue, const QString& hint) {
-    auto* edit = new velimora::SpinEdit(parent);
+SpinEdit* makeSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int maxValue,
+                       const QString& hint) {
+    auto* edit = new SpinEdit(parent);
     edit->setObjectName(name);
     edit->setMinValue(0);
     edit->setMaxValue(maxValue);
@@ -53,8 +55,8 @@ velimora::SpinEdit* makeSpinEdit(QWidget* parent, const char* name, const QRect&
     return edit;
 }
 
-velimora::Gauge* makeGauge(QWidget* parent, const char* name, int top, const QColor& bar) {
-    auto* gauge = new velimora::Gauge(parent);
+Gauge* makeGauge(QWidget* parent, const char* name, int top, const QColor& bar) {
+    auto* gauge = new Gauge(parent);
     gauge->setObjectName(name);
     gauge->setGeometry(62, top, 113, 9);
     gauge->setBarColor(bar);
@@ -84,7 +86,7 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
     makeLoweredFrame(client, "graphFrame", {4, 243, 181, 130});
 
     // Over the whole panel, as bands typed out of range run past the tube.
-    m_tubeView = new velimora::TubeView(client);
+    m_tubeView = new TubeView(client);
     m_tubeView->setObjectName("tubeView");
     m_tubeView->setAccessibleName(graphTitle->text());
     auto* tubeLayout = new QVBoxLayout(client);
@@ -117,7 +119,7 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
     componentsTitle->raise();
     graphTitle->raise();
 
-    m_quantityEdit = new velimora::MaskEdit(client);
+    m_quantityEdit = new QuantityEdit(client);
     m_quantityEdit->setObjectName("quantityEdit");
     m_quantityEdit->setGeometry(8, 32, 48, 21);
     m_quantityEdit->setToolTip("Soluzione Madre di Alcool");
@@ -135,6 +137,71 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
     castorCaption->setBuddy(m_castorEdit);
     syntheticCaption->setBuddy(m_syntheticEdit);
     nitroCaption->setBuddy(m_nitroEdit);
+
+    setTabOrder(m_quantityEdit, m_alcoholOilEdit);
+    setTabOrder(m_alcoholOilEdit, m_castorEdit);
+    setTabOrder(m_castorEdit, m_syntheticEdit);
+    setTabOrder(m_syntheticEdit, m_nitroEdit);
+
+    connect(m_quantityEdit, &QuantityEdit::changed, this, &InputPanel::quantityEdited);
+    for (PercentField field : {PercentField::AlcoholOil, PercentField::Castor,
+                               PercentField::Synthetic, PercentField::Nitromethane})
+        connect(percentEdit(field), &SpinEdit::changed, this,
+                [this, field] { emit percentEdited(field); });
+}
+
+SpinEdit* InputPanel::percentEdit(PercentField field) const {
+    switch (field) {
+    case PercentField::AlcoholOil:
+        return m_alcoholOilEdit;
+    case PercentField::Castor:
+        return m_castorEdit;
+    case PercentField::Synthetic:
+        return m_syntheticEdit;
+    case PercentField::Nitromethane:
+        break;
+    }
+    return m_nitroEdit;
+}
+
+std::string InputPanel::quantityText() const {
+    return m_quantityEdit->text().toStdString();
+}
+
+void InputPanel::writeQuantity(int quantity) {
+    m_quantityEdit->setMaskedText(QString::number(quantity));
+}
+
+int InputPanel::readPercent(PercentField field) {
+    return percentEdit(field)->commitValue();
+}
+
+void InputPanel::writePercent(PercentField field, int value) {
+    percentEdit(field)->setValue(value);
+}
+
+void InputPanel::selectPercent(PercentField field) {
+    percentEdit(field)->lineEdit()->selectAll();
+}
+
+void InputPanel::showPreview(const MixPreview& preview) {
+    for (auto [value, gauge] : {std::pair{preview.castorGauge, m_castorGauge},
+                                std::pair{preview.syntheticGauge, m_syntheticGauge},
+                                std::pair{preview.nitroGauge, m_nitroGauge}}) {
+        if (value)
+            gauge->setProgress(*value);
+    }
+    m_tubeView->setBands(preview.bands);
+    m_tubeView->setAccessibleName(QString::fromStdString(preview.tubeDescription));
+    showQuantityCaption(preview.quantityCaption);
+}
+
+void InputPanel::showQuantityCaption(const std::string& caption) {
+    m_tubeQuantityLabel->setText(QString::fromStdString(caption));
+}
+
+void InputPanel::focusQuantity() {
+    m_quantityEdit->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace velimora

@@ -1,47 +1,61 @@
 #pragma once
 
+#include "MixFields.h"
+
 #include <QFrame>
+
+#include <string>
 
 class QLabel;
 
 namespace velimora {
 class Gauge;
-class MaskEdit;
+class QuantityEdit;
 class SpinEdit;
 class TubeView;
+struct MixPreview;
 
 // The input panel: the quantity and the four percentages with their captions, a gauge under each
 // of the three components and the test tube of the mix, at their designed places (pixels at
-// 96 dpi). The window wires the controls; the panel only builds them.
-class InputPanel : public QFrame {
+// 96 dpi). It tells what the user edits and shows what it is given; the fields are the form's,
+// read and written through MixFields.
+class InputPanel : public QFrame, public MixFields {
     Q_OBJECT
 
 public:
     explicit InputPanel(QWidget* parent = nullptr);
 
-    velimora::MaskEdit* quantityEdit() const { return m_quantityEdit; }
-    velimora::SpinEdit* alcoholOilEdit() const { return m_alcoholOilEdit; }
-    velimora::SpinEdit* castorEdit() const { return m_castorEdit; }
-    velimora::SpinEdit* syntheticEdit() const { return m_syntheticEdit; }
-    velimora::SpinEdit* nitroEdit() const { return m_nitroEdit; }
+    std::string quantityText() const override;
+    void writeQuantity(int quantity) override;
+    int readPercent(PercentField field) override;
+    void writePercent(PercentField field, int value) override;
+    void selectPercent(PercentField field) override;
 
-    velimora::Gauge* castorGauge() const { return m_castorGauge; }
-    velimora::Gauge* syntheticGauge() const { return m_syntheticGauge; }
-    velimora::Gauge* nitroGauge() const { return m_nitroGauge; }
+    // The gauges, the tube and the quantity beside it after a refresh.
+    void showPreview(const MixPreview& preview);
+    // The caption beside the tube alone, as the quantity is typed.
+    void showQuantityCaption(const std::string& caption);
+    // Puts the caret in the quantity field.
+    void focusQuantity();
 
-    velimora::TubeView* tubeView() const { return m_tubeView; }
-    QLabel* tubeQuantityLabel() const { return m_tubeQuantityLabel; }
+signals:
+    // Every change of a field's text, typed or written by the program, at once. (Signal
+    // arguments are named in full, as moc records them.)
+    void quantityEdited();
+    void percentEdited(velimora::PercentField field);
 
 private:
-    velimora::MaskEdit* m_quantityEdit = nullptr;
-    velimora::SpinEdit* m_alcoholOilEdit = nullptr;
-    velimora::SpinEdit* m_castorEdit = nullptr;
-    velimora::SpinEdit* m_syntheticEdit = nullptr;
-    velimora::SpinEdit* m_nitroEdit = nullptr;
-    velimora::Gauge* m_castorGauge = nullptr;
-    velimora::Gauge* m_syntheticGauge = nullptr;
-    velimora::Gauge* m_nitroGauge = nullptr;
-    velimora::TubeView* m_tubeView = nullptr;
+    SpinEdit* percentEdit(PercentField field) const;
+
+    QuantityEdit* m_quantityEdit = nullptr;
+    SpinEdit* m_alcoholOilEdit = nullptr;
+    SpinEdit* m_castorEdit = nullptr;
+    SpinEdit* m_syntheticEdit = nullptr;
+    SpinEdit* m_nitroEdit = nullptr;
+    Gauge* m_castorGauge = nullptr;
+    Gauge* m_syntheticGauge = nullptr;
+    Gauge* m_nitroGauge = nullptr;
+    TubeView* m_tubeView = nullptr;
     QLabel* m_tubeQuantityLabel = nullptr;
 };
 

@@ -5,14 +5,9 @@
 #include "EventGuard.h"
 #include "Fonts.h"
 #include "HintLine.h"
-#include "Images.h"
 #include "InputPanel.h"
-#include "LinkLabel.h"
-#include "MaskEdit.h"
-#include "PageView.h"
 #include "Pictures.h"
 #include "ResultsPanel.h"
-#include "SpinEdit.h"
 #include "TiledToolBar.h"
 
 #include <QAction>
@@ -42,8 +37,9 @@ QAction* makeAction(QObject* parent, const char* name, const QString& caption, c
     return action;
 }
 
-// A menu item bound to an action: it shows the action's caption, hint and picture (without the
-// tool bar's hot copy) and runs it.
+// A menu item that runs an action and shows its caption, hint and picture, the picture without
+// the tool bar's hot copy: a highlighted menu item asks for the active picture, and an item of
+// its own keeps the action's hot picture out of the menu.
 QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action,
                      int image) {
     auto* item = menu->addAction(pictures::menuIcon(image), caption);
@@ -55,14 +51,15 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAct
 
 } // namespace
 
-MainWindow::MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
-                       QString settingsPath, QWidget* parent)
+MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString settingsPath,
+                       QWidget* parent)
     : QMainWindow(parent), m_hintLine(hintLine), m_printer(printer),
-      m_settingsPath(std::move(settingsPath)) {
+      m_settingsPath(std::move(settingsPath)), m_inputPanel(new InputPanel(this)),
+      m_resultsPanel(new ResultsPanel(this)), m_form(*m_inputPanel) {
     setObjectName("mainWindow");
     setWindowTitle("Velimora");
     setWindowIcon(pictures::appIcon());
-    setFont(velimora::pixelFont("Verdana", 11));
+    setFont(pixelFont("Verdana", 11));
 
     createActions();
     createMenus();
@@ -90,10 +87,14 @@ void MainWindow::createActions() {
     m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", pictures::kQuit);
     m_calculateAction =
         makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", pictures::kCalculate);
+    m_clearAction = makeAction(this, "clearAction", "Pulisci", "Svuota la pagina dei risultati",
+                               pictures::kClear);
     m_printAction =
         makeAction(this, "printAction", "Stampa...", "Stampa la lista", pictures::kPrint);
     m_optionsAction =
         makeAction(this, "optionsAction", "Settings...", QString(), pictures::kOptions);
+    // No hint in the menu; the tool button has its own.
+    m_aboutAction = makeAction(this, "aboutAction", "About...", QString(), pictures::kAbout);
 }
 
 void MainWindow::createMenus() {
@@ -114,16 +115,15 @@ void MainWindow::createMenus() {
 
     QMenu* helpMenu = m_menuBar->addMenu("&Help");
     helpMenu->setObjectName("helpMenu");
-    m_aboutItem = helpMenu->addAction(pictures::menuIcon(pictures::kAbout), "&About...");
-    m_aboutItem->setObjectName("aboutItem");
+    addMenuItem(helpMenu, "aboutItem", "&About...", m_aboutAction, pictures::kAbout);
 
     m_hintLine.watchMenuBar(m_menuBar);
 }
 
 void MainWindow::createToolBar() {
-    m_toolBar = new velimora::TiledToolBar(this);
+    m_toolBar = new TiledToolBar(this);
     m_toolBar->setObjectName("toolBar");
-    m_toolBar->setPicture(velimora::pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
+    m_toolBar->setPicture(pictures::pixmap(QStringLiteral(":/images/coolbar.png")));
 
     // The buttons at their designed places.
     auto* toolBar = new QWidget;
@@ -150,28 +150,22 @@ void MainWindow::createToolBar() {
     makeButton("quitButton", 0)->setDefaultAction(m_quitAction);
     makeSeparator("quitSeparator", 65, 8);
     makeButton("calculateButton", 73)->setDefaultAction(m_calculateAction);
-    m_clearButton = makeButton("clearButton", 138);
-    m_clearButton->setText("Pulisci");
-    m_clearButton->setIcon(pictures::toolIcon(pictures::kClear));
-    m_clearButton->setToolTip("Svuota la pagina dei risultati");
+    makeButton("clearButton", 138)->setDefaultAction(m_clearAction);
     makeButton("printButton", 203)->setDefaultAction(m_printAction);
     QToolButton* optionsButton = makeButton("optionsButton", 268);
     optionsButton->setDefaultAction(m_optionsAction);
     optionsButton->setToolTip("Parametrizza i dati di calcolo"); // its own, not the action's
     makeSeparator("helpSeparator", 333, 10);
-    m_helpButton = makeButton("helpButton", 343);
-    m_helpButton->setText("About...");
-    m_helpButton->setIcon(pictures::toolIcon(pictures::kAbout));
-    m_helpButton->setToolTip("Informazioni su Velimora");
+    QToolButton* helpButton = makeButton("helpButton", 343);
+    helpButton->setDefaultAction(m_aboutAction);
+    helpButton->setToolTip("Informazioni su Velimora"); // its own: the menu item has none
 }
 
 void MainWindow::createPanels() {
-    m_inputPanel = new velimora::InputPanel(this);
     // A 4-pixel gap between the two panels.
     m_panelGap = new QWidget(this);
     m_panelGap->setObjectName("panelGap");
     m_panelGap->setFixedWidth(4);
-    m_resultsPanel = new velimora::ResultsPanel(this);
 }
 
 void MainWindow::createStatusBar() {
@@ -206,33 +200,22 @@ void MainWindow::createLayout() {
 }
 
 void MainWindow::createConnections() {
-    using velimora::guard;
-    connect(&m_hintLine, &velimora::HintLine::hintChanged, this,
-            guard(this, &MainWindow::showHint));
+    connect(&m_hintLine, &HintLine::hintChanged, this, guard(this, &MainWindow::showHint));
 
     connect(m_calculateAction, &QAction::triggered, this, guard(this, &MainWindow::calculate));
+    connect(m_clearAction, &QAction::triggered, this, guard(this, &MainWindow::clearResults));
     connect(m_printAction, &QAction::triggered, this, guard(this, &MainWindow::print));
     connect(m_quitAction, &QAction::triggered, this, guard(this, &MainWindow::quit));
     connect(m_optionsAction, &QAction::triggered, this, guard(this, &MainWindow::showOptions));
-    connect(m_clearButton, &QToolButton::clicked, this, guard(this, &MainWindow::clearResults));
-    connect(m_helpButton, &QToolButton::clicked, this, guard(this, &MainWindow::showHelp));
-    connect(m_aboutItem, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
-    connect(m_resultsPanel->creditLink(), &velimora::LinkLabel::activated, this,
+    connect(m_aboutAction, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
+    connect(m_resultsPanel, &ResultsPanel::creditActivated, this,
             guard(this, &MainWindow::mailAuthor));
 
-    connect(m_inputPanel->quantityEdit(), &velimora::MaskEdit::changed, this,
-            guard(this, &MainWindow::quantityChanged));
-    for (velimora::SpinEdit* field :
-         {m_inputPanel->castorEdit(), m_inputPanel->syntheticEdit(), m_inputPanel->nitroEdit()})
-        connect(field, &velimora::SpinEdit::changed, this,
-                guard(this, &MainWindow::percentChanged));
+    connect(m_inputPanel, &InputPanel::quantityEdited, this,
+            guard(this, &MainWindow::quantityEdited));
+    connect(m_inputPanel, &InputPanel::percentEdited, this,
+            guard(this, &MainWindow::percentEdited));
     connect(m_refreshTimer, &QTimer::timeout, this, guard(this, &MainWindow::refreshPreview));
-
-    setTabOrder(m_inputPanel->quantityEdit(), m_inputPanel->alcoholOilEdit());
-    setTabOrder(m_inputPanel->alcoholOilEdit(), m_inputPanel->castorEdit());
-    setTabOrder(m_inputPanel->castorEdit(), m_inputPanel->syntheticEdit());
-    setTabOrder(m_inputPanel->syntheticEdit(), m_inputPanel->nitroEdit());
-    setTabOrder(m_inputPanel->nitroEdit(), m_resultsPanel->page());
 }
 
 } // namespace velimora

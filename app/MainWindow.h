@@ -1,42 +1,35 @@
 #pragma once
 
 // The main window: an InputPanel (the fields, the gauges and the tube) beside a ResultsPanel (the
-// page), placed by a WindowPlacement. Where its handlers lead:
-//   calculate                      -> velimora::capturedQuantity, capturedInputs, calculationReport
-//                                     (the page cleared first unless appending)
-//   percentChanged, refreshPreview -> velimora::applyLimits, capturedQuantity, capturedInputs,
-//                                     tubeBands (the preview)
-//   print                          -> velimora::ApplicationPrinter (the run's printer, then the
-//                                     page)
-//   showHint                       <- velimora::HintLine (the control under the mouse, menu items)
-// Every handler is connected through velimora::guard, so an error ends only that handler and
-// shows the error box.
+// page), placed by a WindowPlacement. The form's rules are MixForm's; the window adapts widgets
+// and events to it:
+//   a field edited        -> MixForm::percentEdited, quantityEdited (the refresh timer started)
+//   the refresh timer     -> MixForm::refresh -> InputPanel::showPreview, the status line
+//   calculateAction       -> MixForm::calculate, onto the ResultsPanel
+//   printAction           -> ApplicationPrinter (the run's printer, then the page)
+//   the first show, close -> the settings file, through MixForm::load and inputsToSave
+//   hintChanged           <- HintLine (the control under the mouse, menu items)
+// Every handler is connected through guard, so an error ends only that handler and shows the
+// error box.
 
-#include "MixTypes.h"
-#include "PercentLimits.h"
+#include "MixFields.h"
+#include "MixForm.h"
 #include "WindowPlacement.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QSize>
 #include <QString>
-
-#include <optional>
-#include <string>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
-class QToolButton;
 
 namespace velimora {
 class ApplicationPrinter;
 class HintLine;
 class InputPanel;
 class ResultsPanel;
-class SpinEdit;
 class TiledToolBar;
 
 class MainWindow : public QMainWindow {
@@ -45,13 +38,13 @@ class MainWindow : public QMainWindow {
 public:
     // The hint line and the printer serve the whole run; the settings file is read when the
     // window is first shown and written whenever it closes.
-    MainWindow(velimora::HintLine& hintLine, velimora::ApplicationPrinter& printer,
-               QString settingsPath, QWidget* parent = nullptr);
+    MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString settingsPath,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The inputs as last captured, and the options the options dialog edits.
-    const velimora::MixInputs& inputs() const { return m_inputs; }
-    velimora::MixOptions& options() { return m_options; }
+    const MixInputs& inputs() const { return m_form.inputs(); }
+    MixOptions& options() { return m_form.options(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,55 +71,43 @@ private:
     void showHelp();
     void mailAuthor();
 
-    // The live picture.
-    void quantityChanged();
-    void percentChanged(velimora::SpinEdit* field);
+    // The form's edits and the refresh they lead to.
+    void quantityEdited();
+    void percentEdited(PercentField field);
     void refreshPreview();
-    velimora::LimitedPercents applyLimits();
-    void updatePreview();
 
     void showHint();
-    void focusQuantityOnFirstActivation();
-    // Each field is read once: the percentage fields only for a quantity that is not blank, and
-    // those the limits have just read are not read again.
-    void captureInputs();
-    void captureInputs(const std::string& quantityText,
-                       const std::optional<velimora::LimitedPercents>& limited);
 
     // The settings file, the window's placement included.
     void loadSettings();
     void saveSettings();
 
-    velimora::HintLine& m_hintLine;
-    velimora::ApplicationPrinter& m_printer;
+    HintLine& m_hintLine;
+    ApplicationPrinter& m_printer;
     const QString m_settingsPath;
 
-    velimora::MixInputs m_inputs;
-    velimora::MixOptions m_options;
-    QPointer<velimora::SpinEdit> m_lastChanged; // the percentage field whose change came last
+    InputPanel* m_inputPanel = nullptr;
+    ResultsPanel* m_resultsPanel = nullptr;
+    MixForm m_form;
+
     bool m_activated = false;
     bool m_shown = false;
-    velimora::WindowPlacement m_placement{*this}; // the settings file's outer rectangle
+    WindowPlacement m_placement{*this};  // the settings file's outer rectangle
     bool m_settingsRefusalShown = false; // the last close told why the settings file is not saved
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;
+    QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_optionsAction = nullptr;
+    QAction* m_aboutAction = nullptr;
 
     QMenuBar* m_menuBar = nullptr;
-    QAction* m_aboutItem = nullptr;
-
-    velimora::TiledToolBar* m_toolBar = nullptr;
-    QToolButton* m_clearButton = nullptr;
-    QToolButton* m_helpButton = nullptr;
-
-    velimora::InputPanel* m_inputPanel = nullptr;
+    TiledToolBar* m_toolBar = nullptr;
     QWidget* m_panelGap = nullptr;
-    velimora::ResultsPanel* m_resultsPanel = nullptr;
     QLabel* m_statusText = nullptr; // the status bar's one text, across its whole width
 
-    QTimer* m_refreshTimer = nullptr; // one-shot refresh of the picture after a burst of edits
+    QTimer* m_refreshTimer = nullptr; // one refresh of the picture after a burst of edits
 };
 
 } // namespace velimora

@@ -202,8 +202,8 @@ void OptionsDialog::writeOptions() {
     // No checks: any whole number is taken, and a field that holds none reads as 0.
     m_options.saveOnExit = m_saveOnExitCheck->isChecked();
     m_options.append = m_appendCheck->isChecked();
-    m_options.maxOil = m_maxOilEdit->value();
-    m_options.maxNitro = m_maxNitroEdit->value();
+    m_options.maxOil = m_maxOilEdit->commitValue();
+    m_options.maxNitro = m_maxNitroEdit->commitValue();
 }
 
 void OptionsDialog::confirm() {

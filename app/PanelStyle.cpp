@@ -19,7 +19,7 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(velimora::pixelFont("Verdana", 11, true));
+    label->setFont(pixelFont("Verdana", 11, true));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, kHeadingBlue);

@@ -22,26 +22,40 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QFrame(parent) {
     title->setFixedHeight(18);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    m_page = new velimora::PageView(this);
+    m_page = new PageView(this);
     m_page->setObjectName("resultsPage");
     m_page->setAccessibleName(title->text());
 
-    m_creditLink = new velimora::LinkLabel("Velimora è freeware  -  scrivi all'autore: " +
-                                               QString::fromUtf8(velimora::buildInfo::kAuthor),
-                                           this);
+    m_creditLink = new LinkLabel("Velimora è freeware  -  scrivi all'autore: " +
+                                     QString::fromUtf8(buildInfo::kAuthor),
+                                 this);
     m_creditLink->setObjectName("creditLink");
     m_creditLink->setFixedHeight(18);
     // Clipped, like every other control, when the window is made narrow: its text sets no
     // minimum width.
     m_creditLink->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_creditLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont credit = velimora::pixelFont("Verdana", 11);
+    QFont credit = pixelFont("Verdana", 11);
     credit.setItalic(true);
     m_creditLink->showAsLink(credit);
 
     layout->addWidget(title);
     layout->addWidget(m_page, 1);
     layout->addWidget(m_creditLink);
+
+    connect(m_creditLink, &LinkLabel::activated, this, &ResultsPanel::creditActivated);
+}
+
+void ResultsPanel::clearPage() {
+    m_page->clearPage();
+}
+
+void ResultsPanel::appendLine(std::string_view text, int points, bool underlined) {
+    m_page->appendLine(text, points, underlined);
+}
+
+const QTextDocument& ResultsPanel::document() const {
+    return *m_page->document();
 }
 
 } // namespace velimora

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ReportPage.h"
+
 #include <QFrame>
+
+class QTextDocument;
 
 namespace velimora {
 class LinkLabel;
@@ -8,18 +12,24 @@ class PageView;
 
 // The results panel: the page the reports are written on, under its heading, and the credit line
 // that mails the author.
-class ResultsPanel : public QFrame {
+class ResultsPanel : public QFrame, public ReportPage {
     Q_OBJECT
 
 public:
     explicit ResultsPanel(QWidget* parent = nullptr);
 
-    velimora::PageView* page() const { return m_page; }
-    velimora::LinkLabel* creditLink() const { return m_creditLink; }
+    void clearPage() override;
+    void appendLine(std::string_view text, int points, bool underlined) override;
+    // The page's text with its formatting, as it is printed.
+    const QTextDocument& document() const;
+
+signals:
+    // The credit line was clicked or activated from the keyboard.
+    void creditActivated();
 
 private:
-    velimora::PageView* m_page = nullptr;
-    velimora::LinkLabel* m_creditLink = nullptr;
+    PageView* m_page = nullptr;
+    LinkLabel* m_creditLink = nullptr;
 };
 
 } // namespace velimora

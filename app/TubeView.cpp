@@ -27,7 +27,7 @@ TubeView::TubeView(QWidget* parent)
 }
 
 void TubeView::setBands(const TubeBands& bands) {
-    auto place = [this](Band band, velimora::Band placed) {
+    auto place = [this](Band band, BandSpan placed) {
         QRect& bounds = m_bands[std::size_t(band)].bounds;
         bounds.setTop(placed.top);
         bounds.setHeight(placed.height);

@@ -23,7 +23,7 @@ public:
     explicit TubeView(QWidget* parent = nullptr);
 
     // Where the tube's body stands, in the panel.
-    static constexpr QRect kTube{78, 257, 24, 100};
+    static constexpr QRect kTube{78, kTubeTop, 24, 100};
 
     // Places the component bands; shows them all, with the body, from then on.
     void setBands(const TubeBands& bands);

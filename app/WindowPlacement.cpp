@@ -31,7 +31,7 @@ void WindowPlacement::maximize(const QRect& restoredOuter) {
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
         m_pendingOuterRect.isValid() && m_window.windowHandle()->isExposed())
-        velimora::guarded([this] { fitPendingOuterRect(); });
+        guarded([this] { fitPendingOuterRect(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -8,10 +8,10 @@
 #include "BenchSupport.h"
 #include "Exceptions.h"
 #include "MainWindow.h"
-#include "MaskEdit.h"
 #include "MixCalculation.h"
-#include "PageLines.h"
+#include "PageRules.h"
 #include "PageView.h"
+#include "QuantityEdit.h"
 #include "SpinEdit.h"
 #include "Startup.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
 
     // A 6985 ml mix of 9 % castor, 2 % synthetic, 3 % nitromethane from alcohol with 1 % oil.
     window.options().append = true;
-    window.findChild<velimora::MaskEdit*>("quantityEdit")->setMaskedText("6985");
+    window.findChild<velimora::QuantityEdit*>("quantityEdit")->setMaskedText("6985");
     window.findChild<velimora::SpinEdit*>("alcoholOilEdit")->setValue(1);
     window.findChild<velimora::SpinEdit*>("castorEdit")->setValue(9);
     window.findChild<velimora::SpinEdit*>("syntheticEdit")->setValue(2);
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
     const double refusalMs = timed([&] {
         try {
             for (const velimora::ReportLine& line : report)
-                page->appendLine(line);
+                page->appendLine(line.text, line.fontSize, line.underlined);
         } catch (const velimora::OutOfResources&) {
             refused = true;
         }

@@ -10,7 +10,7 @@
 #include "Application.h"
 #include "BenchSupport.h"
 #include "MainWindow.h"
-#include "MaskEdit.h"
+#include "QuantityEdit.h"
 #include "SpinEdit.h"
 #include "Startup.h"
 #include "TubeView.h"
@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
     velimora::MainWindow& window = opened.window;
 
     auto* timer = window.findChild<QTimer*>("refreshTimer");
-    auto* quantity = window.findChild<velimora::MaskEdit*>("quantityEdit");
+    auto* quantity = window.findChild<velimora::QuantityEdit*>("quantityEdit");
     auto* castor = window.findChild<velimora::SpinEdit*>("castorEdit");
     velimora::SpinEdit* fields[] = {castor, window.findChild<velimora::SpinEdit*>("syntheticEdit"),
                                     window.findChild<velimora::SpinEdit*>("nitroEdit")};
@@ -167,7 +167,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer burst;
     burst.start();
     for (int i = 0; i < 1000; ++i)
-        fields[i % 3]->setText(QString::number(i % 9));
+        fields[i % 3]->setEditText(QString::number(i % 9));
     const qint64 burstNs = burst.nsecsElapsed();
     while (timer->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -248,7 +248,7 @@ int main(int argc, char* argv[]) {
     constexpr int kBatches = 21;
     constexpr int kRounds = 100;
     auto refreshOnce = [&](int i, bool repaint) {
-        castor->setText(QString::number(i % 10)); // changes the picture each time
+        castor->setEditText(QString::number(i % 10)); // changes the picture each time
         while (timer->isActive())
             QCoreApplication::processEvents();
         if (repaint)

@@ -1,4 +1,4 @@
-// The calculate command on any field texts, as the fields in memory hold them:
+// The form's calculate command on any field texts, as the fields in memory hold them:
 //   quantity NUL alcohol oil NUL castor NUL synthetic NUL nitromethane NUL options
 // where options is "append" (or not) followed by the number of characters already on the page.
 // It either writes its report or stops with one of the program's own errors; nothing undefined.
@@ -8,10 +8,12 @@
 #include "Conversions.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
-#include "MemoryCommands.h"
+#include "MemoryFields.h"
 #include "MixCalculation.h"
+#include "MixForm.h"
 #include "NumberFormat.h"
-#include "PageLines.h"
+#include "PageRules.h"
+#include "TextPage.h"
 
 #include <algorithm>
 #include <string>
@@ -39,21 +41,20 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     mix.synthetic.text = std::string(fields[3]);
     mix.nitro.text = std::string(fields[4]);
 
+    MixForm form(mix);
     std::string_view options = fields[5];
-    MixOptions mixOptions;
-    mixOptions.append = options.substr(0, 6) == "append";
-    if (mixOptions.append)
+    form.options().append = options.substr(0, 6) == "append";
+    if (form.options().append)
         options.remove_prefix(6);
     const auto onPage = static_cast<std::uint64_t>(fuzz::numberIn(options));
 
     TextPage page;
     fillPage(page, static_cast<std::size_t>(onPage % (kPageCapacity + 1)));
-    const std::size_t linesBefore = mixOptions.append ? page.lines().size() : 0;
+    const std::size_t linesBefore = form.options().append ? page.lines().size() : 0;
 
-    MixInputs inputs;
     bool reported = false;
     try {
-        calculate(mix, page, mixOptions, inputs);
+        form.calculate(page);
         reported = true;
     } catch (const ConvertError&) {
     } catch (const DivisionByZero&) {
@@ -63,7 +64,8 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     if (!reported)
         return;
 
-    const std::string header = "Preparazione di ml " + formatWhole(inputs.quantity) + " di miscela";
+    const std::string header =
+        "Preparazione di ml " + formatWhole(form.inputs().quantity) + " di miscela";
     FUZZ_CHECK(page.lines().size() > linesBefore);
     FUZZ_CHECK(page.lines()[linesBefore].text.substr(0, header.size()) == header);
     // Percentage fields that held no whole number were put back to their minimum when read.
@@ -82,7 +84,7 @@ void calculateRaw(std::string_view bytes) {
     TextPage page;
     try {
         for (const ReportLine& line : reportLines(inputs, computeAmounts(inputs, quantity)))
-            page.appendLine(line);
+            page.appendLine(line.text, line.fontSize, line.underlined);
     } catch (const DivisionByZero&) {
     }
 }

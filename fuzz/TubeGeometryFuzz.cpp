@@ -18,7 +18,7 @@ bool isTypedPercent(float value) {
     return value >= 0 && value <= 99 && value == std::trunc(value);
 }
 
-void checkWithinReach(const Band& band) {
+void checkWithinReach(const BandSpan& band) {
     FUZZ_CHECK(band.top >= -kFarOff && band.top <= kFarOff);
     FUZZ_CHECK(band.height >= -kFarOff && band.height <= kFarOff);
 }
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inputs.nitromethane = fuzz::rawValue<float>(bytes);
 
     const TubeBands bands = tubeBands(tubeTop, inputs);
-    for (const Band& band : {bands.castor, bands.synthetic, bands.nitro})
+    for (const BandSpan& band : {bands.castor, bands.synthetic, bands.nitro})
         checkWithinReach(band);
 
     if (tubeTop >= 0 && tubeTop <= 10000 && isTypedPercent(inputs.castor) &&

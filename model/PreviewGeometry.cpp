@@ -35,6 +35,12 @@ std::string quantityCaption(const MixInputs& inputs) {
     return "ml " + formatWhole(inputs.quantity);
 }
 
+std::string tubeDescription(const MixInputs& inputs) {
+    return "Grafico delle %: Olio di Ricino " + formatWhole(truncateToWhole(inputs.castor)) +
+           " %, Olio Sintetico " + formatWhole(truncateToWhole(inputs.synthetic)) +
+           " %, Nitrometano " + formatWhole(truncateToWhole(inputs.nitromethane)) + " %";
+}
+
 std::string oilTotalText(const MixInputs& inputs) {
     return "ml " + formatGeneral(static_cast<double>(inputs.castor) + inputs.synthetic) +
            " di Olio totale";

@@ -6,10 +6,14 @@
 
 namespace velimora {
 
-struct Band {
+// Where the tube's body starts, in the input panel's client area.
+inline constexpr int kTubeTop = 257;
+
+// A band's place in the tube: its top row and its height, in pixels.
+struct BandSpan {
     int top = 0;
     int height = 0;
-    bool operator==(const Band&) const = default;
+    bool operator==(const BandSpan&) const = default;
 };
 
 // The colored bands of the test tube, one pixel per percentage point, stacked from the tube's
@@ -17,9 +21,9 @@ struct Band {
 // outline shows one row less than its height. No bounds are applied, beyond keeping values typed
 // far out of range within 2^24 pixels of the tube.
 struct TubeBands {
-    Band castor;
-    Band synthetic;
-    Band nitro;
+    BandSpan castor;
+    BandSpan synthetic;
+    BandSpan nitro;
     bool operator==(const TubeBands&) const = default;
 };
 
@@ -30,5 +34,8 @@ std::string quantityCaption(const MixInputs& inputs);
 
 // "ml <castor + synthetic> di Olio totale" for the status line (a percentage, worded as ever).
 std::string oilTotalText(const MixInputs& inputs);
+
+// What the tube shows, in words, for a screen reader.
+std::string tubeDescription(const MixInputs& inputs);
 
 } // namespace velimora

@@ -1,7 +1,5 @@
 #include "PageView.h"
 
-#include "PageLines.h"
-
 #include <QFont>
 #include <QPalette>
 #include <QTextBlock>
@@ -93,12 +91,12 @@ void PageView::appendLine(std::string_view text) {
         addLine(line);
 }
 
-void PageView::appendLine(const ReportLine& line) {
-    setFontSize(line.fontSize);
+void PageView::appendLine(std::string_view text, int points, bool underlined) {
+    setFontSize(points);
     FontStyles style = m_style;
-    setFontStyles(line.underlined ? style.include(FontStyle::Underline)
-                                  : style.exclude(FontStyle::Underline));
-    appendLine(line.text);
+    setFontStyles(underlined ? style.include(FontStyle::Underline)
+                             : style.exclude(FontStyle::Underline));
+    appendLine(text);
 }
 
 void PageView::addLine(std::string_view line) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FontStyles.h"
-#include "MixCalculation.h"
+#include "PageRules.h"
 
 #include <QColor>
 #include <QString>
@@ -50,8 +49,8 @@ public:
     // the line there. Throws OutOfResources "RichEdit line insertion error" when the page cannot
     // take it (kPageCapacity); nothing of it is added and the lines before stay.
     void appendLine(std::string_view text);
-    // The same with the report line's size and underline put in force first.
-    void appendLine(const ReportLine& line);
+    // The same with the size and the underline put in force first (the rest of the style stays).
+    void appendLine(std::string_view text, int points, bool underlined);
 
     std::vector<Line> lines() const;
 

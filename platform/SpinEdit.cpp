@@ -48,14 +48,14 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent), m_lastText(QStri
     connect(lineEdit(), &QLineEdit::textChanged, this, guard(this, &SpinEdit::onTextChanged));
 }
 
-int SpinEdit::value() {
+int SpinEdit::commitValue() {
     if (const auto value = parseWholeNumber(lineEdit()->text().toStdString()))
         return *value;
-    setText(QString::number(m_minValue));
+    setEditText(QString::number(m_minValue));
     return m_minValue;
 }
 
-int SpinEdit::shownValue() const {
+int SpinEdit::value() const {
     return parseWholeNumber(lineEdit()->text().toStdString()).value_or(m_minValue);
 }
 
@@ -70,18 +70,14 @@ int SpinEdit::maximum() const {
 void SpinEdit::setValue(int value) {
     if (hasBounds())
         value = std::clamp(value, m_minValue, m_maxValue);
-    setText(QString::number(value));
+    setEditText(QString::number(value));
 }
 
-void SpinEdit::selectAll() {
-    lineEdit()->selectAll();
-}
-
-QString SpinEdit::text() const {
+QString SpinEdit::editText() const {
     return lineEdit()->text();
 }
 
-void SpinEdit::setText(const QString& text) {
+void SpinEdit::setEditText(const QString& text) {
     if (text != lineEdit()->text())
         lineEdit()->setText(text);
 }
@@ -95,7 +91,7 @@ void SpinEdit::fixup(QString&) const {}
 
 void SpinEdit::stepBy(int steps) {
     guarded([&] {
-        const std::int64_t target = std::int64_t{value()} + std::int64_t{steps} * m_increment;
+        const std::int64_t target = std::int64_t{commitValue()} + std::int64_t{steps} * m_increment;
         const std::int64_t fitted = std::clamp<std::int64_t>(
             target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         setValue(static_cast<int>(fitted));
@@ -194,7 +190,7 @@ void SpinEdit::onTextChanged(const QString& text) {
     if (text == m_lastText)
         return;
     m_lastText = text;
-    QAccessibleValueChangeEvent valueChange(this, shownValue());
+    QAccessibleValueChangeEvent valueChange(this, value());
     QAccessible::updateAccessibility(&valueChange);
     emit changed(this);
 }
@@ -218,7 +214,7 @@ void SpinEdit::focusMoved(QWidget*, QWidget* now) {
 
 void SpinEdit::clampOnExit() {
     // Reading also puts the lower bound over a text that is no number.
-    const int current = value();
+    const int current = commitValue();
     if (hasBounds() && (current < m_minValue || current > m_maxValue))
         setValue(current);
 }

@@ -14,16 +14,17 @@ namespace velimora {
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What assistive technology reads and sets.
-    Q_PROPERTY(int value READ shownValue WRITE setValue)
+    Q_PROPERTY(int value READ value WRITE setValue)
     Q_PROPERTY(int minimum READ minimum)
     Q_PROPERTY(int maximum READ maximum)
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    int value();
+    // The value the field commits to: a text that is no whole number is replaced by the lower
+    // bound (a change of the field), which is then the value.
+    int commitValue();
     void setValue(int value);
-    void selectAll();
 
     void setMinValue(int value) { m_minValue = value; }
     void setMaxValue(int value) { m_maxValue = value; }
@@ -31,14 +32,16 @@ public:
 
     // The value the text shows, read without touching it: the lower bound for a text that is no
     // whole number.
-    int shownValue() const;
+    int value() const;
     // The range a value is clamped into; the whole 32 bits when both bounds are equal.
     int minimum() const;
     int maximum() const;
 
-    QString text() const;
+    // The text as typed, control characters included (QAbstractSpinBox::text() shows those as
+    // blanks).
+    QString editText() const;
     // As if typed: no clamping; `changed` fires when the text differs.
-    void setText(const QString& text);
+    void setEditText(const QString& text);
 
     using QAbstractSpinBox::lineEdit;
 

@@ -156,14 +156,14 @@ void DialogLeakTest::optionsDialogLeavesNothingBehind() {
             QTest::mouseClick(button("okButton"), Qt::LeftButton);
             break;
         case 1:
-            maxOil->setText("35");
+            maxOil->setEditText("35");
             QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
             break;
         case 2:
             QTest::keyClick(dialog, Qt::Key_Escape);
             break;
         default:
-            maxOil->setText(answered % 8 == 0 ? "25" : "20");
+            maxOil->setEditText(answered % 8 == 0 ? "25" : "20");
             QTest::mouseClick(button("applyButton"), Qt::LeftButton);
             QTest::mouseClick(button("okButton"), Qt::LeftButton);
             break;

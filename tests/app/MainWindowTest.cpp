@@ -197,7 +197,7 @@ void MainWindowTest::failedCalculationKeepsWhatWasDoneBefore() {
 
     fixture.window().options().append = append;
     fixture.quantityEdit()->setMaskedText(quantity);
-    fixture.field("syntheticEdit")->setText("");
+    fixture.field("syntheticEdit")->setEditText("");
     action("calculateAction")->trigger();
 
     QCOMPARE(fixture.errors, QStringList{error});
@@ -205,13 +205,13 @@ void MainWindowTest::failedCalculationKeepsWhatWasDoneBefore() {
     const velimora::MixInputs& after = fixture.window().inputs();
     QCOMPARE(after.quantity, before.quantity);
     QCOMPARE(after.synthetic, before.synthetic);
-    QCOMPARE(fixture.field("syntheticEdit")->text(), QString());
+    QCOMPARE(fixture.field("syntheticEdit")->editText(), QString());
 
     // With a quantity again, the deleted percentage reads as 0, shows 0 and is left out.
     fixture.window().options().append = false;
     fixture.quantityEdit()->setMaskedText("1000");
     action("calculateAction")->trigger();
-    QCOMPARE(fixture.field("syntheticEdit")->text(), QString("0"));
+    QCOMPARE(fixture.field("syntheticEdit")->editText(), QString("0"));
     QCOMPARE(fixture.window().inputs().synthetic, 0.0f);
     QVERIFY(!page()->toPlainText().contains("Sintetico"));
 }
@@ -401,7 +401,7 @@ void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
     velimora::SpinEdit* oil = fixture.field("alcoholOilEdit");
     oil->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(oil->lineEdit(), "20"); // the whole text was selected on entry
-    QCOMPARE(oil->text(), QString("20"));
+    QCOMPARE(oil->editText(), QString("20"));
     QTest::keyClick(oil->lineEdit(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
@@ -417,17 +417,17 @@ void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     velimora::SpinEdit* nitro = fixture.field("nitroEdit");
     nitro->setFocus(Qt::TabFocusReason);
-    nitro->setText("-5");
+    nitro->setEditText("-5");
     QVERIFY(fixture.waitForRefresh());
     QTest::keyClick(nitro->lineEdit(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(nitro->text(), QString("-5"));
+    QCOMPARE(nitro->editText(), QString("-5"));
     QVERIFY(!fixture.refreshTimer()->isActive());
     QTRY_VERIFY(nitro->lineEdit()->hasFocus());
-    QCOMPARE(nitro->text(), QString("-5"));
+    QCOMPARE(nitro->editText(), QString("-5"));
 }
 
 // The keyboard menu takes the focus without leaving the field; a click on another field from
@@ -443,13 +443,13 @@ void MainWindowTest::fieldLeftThroughTheKeyboardMenuIsClamped() {
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(w.windowHandle(), Qt::Key_Escape); // the menu closes, the menu bar stays
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(oil->text(), QString("20"));
+    QCOMPARE(oil->editText(), QString("20"));
 
     velimora::SpinEdit* castor = fixture.field("castorEdit");
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
                       castor->lineEdit()->mapTo(&w, castor->lineEdit()->rect().center()));
     QTRY_VERIFY(castor->lineEdit()->hasFocus());
-    QCOMPARE(oil->text(), QString("15"));
+    QCOMPARE(oil->editText(), QString("15"));
 }
 
 // A spin arrow held down while the quantity cannot be read: the refresh fails and its box opens;
@@ -483,9 +483,9 @@ void MainWindowTest::heldSpinArrowUnderAnErrorShowsOneBox() {
     QTest::mousePress(castor, Qt::LeftButton, {}, up);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 3000);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    const QString stepped = castor->text();
+    const QString stepped = castor->editText();
     QTest::qWait(400); // an arrow still repeating would step on and fail again
-    QCOMPARE(castor->text(), stepped);
+    QCOMPARE(castor->editText(), stepped);
     QCOMPARE(boxes, QStringList{"'1 2' is not a valid integer value."});
     letGo();
     fixture.watchdog().forgetPending();

@@ -359,8 +359,9 @@ void OptionsDialogTest::fillsFromTheOptionsWithApplyDisabled() {
     open([&](OptionsDialog* dialog) {
         QCOMPARE(control<QCheckBox>(dialog, "saveOnExitCheck")->isChecked(), options.saveOnExit);
         QCOMPARE(control<QCheckBox>(dialog, "appendCheck")->isChecked(), options.append);
-        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->text(), QString::number(options.maxOil));
-        QCOMPARE(control<SpinEdit>(dialog, "maxNitroEdit")->text(),
+        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->editText(),
+                 QString::number(options.maxOil));
+        QCOMPARE(control<SpinEdit>(dialog, "maxNitroEdit")->editText(),
                  QString::number(options.maxNitro));
         QVERIFY(!control<QPushButton>(dialog, "applyButton")->isEnabled());
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
@@ -383,7 +384,7 @@ void OptionsDialogTest::eachOpeningIsFreshWithGeneralInFront() {
     m_options.maxOil = 33; // as if changed elsewhere in between
     open([&](OptionsDialog* dialog) {
         QCOMPARE(control<QTabWidget>(dialog, "pages")->currentIndex(), 0);
-        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->text(), "33");
+        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->editText(), "33");
         QVERIFY(!control<QPushButton>(dialog, "applyButton")->isEnabled());
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -539,9 +540,9 @@ void OptionsDialogTest::numberFieldStoresWhatItShows() {
         showPage(dialog, 1);
         auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
         typeInto(maxOil, typed);
-        QCOMPARE(maxOil->text(), typed);
+        QCOMPARE(maxOil->editText(), typed);
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        QCOMPARE(maxOil->text(), shown);
+        QCOMPARE(maxOil->editText(), shown);
     });
     QCOMPARE(m_options.maxOil, stored);
     QCOMPARE(m_options.maxNitro, kDefaults.maxNitro);
@@ -553,7 +554,7 @@ void OptionsDialogTest::downButtonFromZeroGivesMinusOne() {
         showPage(dialog, 1);
         auto* maxOil = control<SpinEdit>(dialog, "maxOilEdit");
         QTest::mouseClick(maxOil, Qt::LeftButton, {}, spinArrow(maxOil, false));
-        QCOMPARE(maxOil->text(), "-1");
+        QCOMPARE(maxOil->editText(), "-1");
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     });
     QCOMPARE(m_options.maxOil, -1);
@@ -566,14 +567,14 @@ void OptionsDialogTest::leavingAFieldWithNoNumberShowsZero() {
         auto* apply = control<QPushButton>(dialog, "applyButton");
         typeInto(maxOil, "");
         QTest::keyClick(maxOil->lineEdit(), Qt::Key_Tab);
-        QCOMPARE(maxOil->text(), "0");
+        QCOMPARE(maxOil->editText(), "0");
         QCOMPARE(focusedControl(), "maxNitroEdit");
         QCOMPARE(describe(m_options), describe(kDefaults));
 
         // Apply reads the same way, and is disabled after its own rewrite of the field.
         typeInto(maxOil, "-");
         QTest::mouseClick(apply, Qt::LeftButton);
-        QCOMPARE(maxOil->text(), "0");
+        QCOMPARE(maxOil->editText(), "0");
         QVERIFY(!apply->isEnabled());
         QCOMPARE(m_options.maxOil, 0);
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -586,7 +587,7 @@ void OptionsDialogTest::restoringFromMinimisedKeepsTheEdits() {
         dialog->setWindowState(Qt::WindowMinimized);
         dialog->setWindowState(Qt::WindowNoState);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->text(), "21");
+        QCOMPARE(control<SpinEdit>(dialog, "maxOilEdit")->editText(), "21");
         QVERIFY(control<QPushButton>(dialog, "applyButton")->isEnabled());
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     });

@@ -122,12 +122,12 @@ void PreviewTest::refreshDrawsTheMix() {
 
     fixture.window().options().maxOil = maxOil;
     fixture.quantityEdit()->setMaskedText(quantity);
-    this->castor()->setText(castor);
-    this->synthetic()->setText(synthetic);
-    this->nitro()->setText(nitro);
+    this->castor()->setEditText(castor);
+    this->synthetic()->setEditText(synthetic);
+    this->nitro()->setEditText(nitro);
     // A field whose text does not change fires nothing; make sure one refresh is on its way.
     if (!fixture.refreshTimer()->isActive())
-        this->castor()->setText(castor == "0" ? "00" : castor + " ");
+        this->castor()->setEditText(castor == "0" ? "00" : castor + " ");
     QVERIFY(fixture.waitForRefresh());
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
 
@@ -205,9 +205,9 @@ void PreviewTest::aBurstOfEditsGivesOneRefresh() {
     fixture.quantityEdit()->setMaskedText("1000");
     QSignalSpy refreshes(fixture.refreshTimer(), &QTimer::timeout);
     for (int i = 0; i < 50; ++i) {
-        castor()->setText(QString::number(i % 10));
-        synthetic()->setText(QString::number(i % 7));
-        nitro()->setText(QString::number(i % 5));
+        castor()->setEditText(QString::number(i % 10));
+        synthetic()->setEditText(QString::number(i % 7));
+        nitro()->setEditText(QString::number(i % 5));
     }
     QVERIFY(fixture.waitForRefresh());
     QTest::qWait(60); // room for a second tick, were the timer left on
@@ -217,22 +217,22 @@ void PreviewTest::aBurstOfEditsGivesOneRefresh() {
 
 void PreviewTest::limitsApplyAtTheRefreshWithoutStartingAnother() {
     fixture.quantityEdit()->setMaskedText("1000");
-    castor()->setText("10");
-    synthetic()->setText("15"); // 25 > 20: synthetic, changed last, becomes 10
-    nitro()->setText("12");
+    castor()->setEditText("10");
+    synthetic()->setEditText("15"); // 25 > 20: synthetic, changed last, becomes 10
+    nitro()->setEditText("12");
     // The nitromethane field changed last while the oils are over their maximum: the synthetic
     // field is reduced, the nitromethane field only by its own limit.
     QSignalSpy refreshes(fixture.refreshTimer(), &QTimer::timeout);
     QVERIFY(fixture.waitForRefresh());
     QTest::qWait(60);
     QCOMPARE(refreshes.size(), 1);
-    QCOMPARE(castor()->text(), QString("10"));
-    QCOMPARE(synthetic()->text(), QString("10"));
-    QCOMPARE(nitro()->text(), QString("10"));
+    QCOMPARE(castor()->editText(), QString("10"));
+    QCOMPARE(synthetic()->editText(), QString("10"));
+    QCOMPARE(nitro()->editText(), QString("10"));
     QCOMPARE(status(), QString("ml 20 di Olio totale"));
 
     // Editing the oil in alcohol changes nothing in the picture.
-    fixture.field("alcoholOilEdit")->setText("3");
+    fixture.field("alcoholOilEdit")->setEditText("3");
     QVERIFY(!fixture.refreshTimer()->isActive());
 }
 
@@ -240,26 +240,26 @@ void PreviewTest::limitsApplyAtTheRefreshWithoutStartingAnother() {
 // and the picture shows the 0s.
 void PreviewTest::refreshResetsTextsThatAreNoNumberInFieldOrder() {
     fixture.quantityEdit()->setMaskedText("1000");
-    castor()->setText("-");
-    synthetic()->setText("abc");
-    nitro()->setText("");
+    castor()->setEditText("-");
+    synthetic()->setEditText("abc");
+    nitro()->setEditText("");
     QStringList resets;
     for (velimora::SpinEdit* field : {castor(), synthetic(), nitro()})
         connect(field, &velimora::SpinEdit::changed, this,
                 [&resets](velimora::SpinEdit* sender) { resets << sender->objectName(); });
     QVERIFY(fixture.waitForRefresh());
     QCOMPARE(resets, (QStringList{"castorEdit", "syntheticEdit", "nitroEdit"}));
-    QCOMPARE(castor()->text() + synthetic()->text() + nitro()->text(), QString("000"));
+    QCOMPARE(castor()->editText() + synthetic()->editText() + nitro()->editText(), QString("000"));
     QCOMPARE(gauges(), (QList<int>{0, 0, 0}));
     QCOMPARE(status(), QString("ml 0 di Olio totale"));
 }
 
 void PreviewTest::blankQuantityKeepsTheLastCapture() {
     fixture.quantityEdit()->setMaskedText("1000");
-    castor()->setText("10");
+    castor()->setEditText("10");
     QVERIFY(fixture.waitForRefresh());
     fixture.quantityEdit()->setMaskedText("    ");
-    castor()->setText("12");
+    castor()->setEditText("12");
     QVERIFY(fixture.waitForRefresh());
     QCOMPARE(gauge("castorGauge")->progress(), 12); // from the field
     QCOMPARE(band("castorBand")->height(), 11);     // from the last capture
@@ -269,21 +269,21 @@ void PreviewTest::blankQuantityKeepsTheLastCapture() {
 
 void PreviewTest::conversionErrorIsReportedOnce() {
     fixture.quantityEdit()->setMaskedText("1000");
-    castor()->setText("10");
+    castor()->setEditText("10");
     QVERIFY(fixture.waitForRefresh());
     fixture.quantityEdit()->setMaskedText("5 0 ");
-    nitro()->setText("-5");  // pasted negative: its gauge must not move
-    castor()->setText("30"); // over the oil limit: still applied before the error
+    nitro()->setEditText("-5");  // pasted negative: its gauge must not move
+    castor()->setEditText("30"); // over the oil limit: still applied before the error
     QVERIFY(fixture.waitForRefresh());
     QTest::qWait(60);
     QCOMPARE(fixture.errors, QStringList{"'5 0' is not a valid integer value."});
-    QCOMPARE(castor()->text(), QString("20"));
+    QCOMPARE(castor()->editText(), QString("20"));
     QCOMPARE(gauge("castorGauge")->progress(), 10); // the picture was not redrawn
     QCOMPARE(tubeLabel(), QString("ml 5 0 "));
 }
 
 void PreviewTest::quantityLabelFollowsEachKeystroke() {
-    velimora::MaskEdit* quantity = fixture.quantityEdit();
+    velimora::QuantityEdit* quantity = fixture.quantityEdit();
     quantity->setFocus();
     quantity->selectAll();
     QTest::keyClick(quantity, Qt::Key_7);

@@ -72,7 +72,7 @@ private slots:
     void fullDiskKeepsTheFileAndTheWindowOpen();
 
 private:
-    QString fieldText(const char* name) { return fixture.field(name)->text(); }
+    QString fieldText(const char* name) { return fixture.field(name)->editText(); }
 
     WindowFixture fixture;
 };
@@ -211,10 +211,10 @@ void SettingsTest::closeWritesEveryEntryFromItsSource() {
     fixture.setInputs("1000", 2, 10, 5, 3);
     QVERIFY(fixture.waitForRefresh()); // captures
     fixture.quantityEdit()->setMaskedText("2000");
-    fixture.field("alcoholOilEdit")->setText("4");
-    fixture.field("nitroEdit")->setText("6");
-    fixture.field("castorEdit")->setText("12");
-    fixture.field("syntheticEdit")->setText("x7"); // no whole number: saved as 0, shown as "0"
+    fixture.field("alcoholOilEdit")->setEditText("4");
+    fixture.field("nitroEdit")->setEditText("6");
+    fixture.field("castorEdit")->setEditText("12");
+    fixture.field("syntheticEdit")->setEditText("x7"); // no whole number: saved as 0, shown as "0"
     w.close();
 
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
@@ -362,7 +362,7 @@ void SettingsTest::optionsDialogEditsTheWindowsOptions() {
     fixture.watchdog().answerNext([](QWidget* dialog) {
         dialog->findChild<QCheckBox*>("saveOnExitCheck")->click();
         auto* maxOil = dialog->findChild<velimora::SpinEdit*>("maxOilEdit");
-        maxOil->setText("12");
+        maxOil->setEditText("12");
         QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
     QTest::mouseClick(fixture.find<QToolButton>("optionsButton"), Qt::LeftButton);
@@ -370,7 +370,7 @@ void SettingsTest::optionsDialogEditsTheWindowsOptions() {
     QCOMPARE(w.options().saveOnExit, false);
     QCOMPARE(fieldText("syntheticEdit"), QString("8")); // nothing recomputed yet
 
-    fixture.field("syntheticEdit")->setText("9");
+    fixture.field("syntheticEdit")->setEditText("9");
     QVERIFY(fixture.waitForRefresh());
     QCOMPARE(fieldText("syntheticEdit"), QString("2"));
 

@@ -17,10 +17,13 @@
 #include "Conversions.h"
 #include "ErrorBox.h"
 #include "IniFile.h"
-#include "MemoryCommands.h"
+#include "IniValues.h"
+#include "MemoryFields.h"
 #include "MixCalculation.h"
+#include "MixForm.h"
 #include "PageView.h"
 #include "SpinArrows.h"
+#include "TextPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -161,6 +164,9 @@ struct FieldSpec {
 };
 constexpr std::array<FieldSpec, 4> kFields = {
     {{"alcoholOilEdit", 15}, {"castorEdit", 99}, {"syntheticEdit", 99}, {"nitroEdit", 99}}};
+constexpr std::array<velimora::PercentField, 4> kPercentFields = {
+    velimora::PercentField::AlcoholOil, velimora::PercentField::Castor,
+    velimora::PercentField::Synthetic, velimora::PercentField::Nitromethane};
 constexpr std::array<const char*, 4> kComponentKeys = {"Olio", "Ricino", "Sintetico",
                                                        "Nitrometano"};
 
@@ -396,7 +402,7 @@ private:
             m_cycleAction = m_action;
             ++m_totalStarts;
             log(QString("  refresh cycle from %1 \"%2\" (action %3)")
-                    .arg(changed->objectName(), changed->text())
+                    .arg(changed->objectName(), changed->editText())
                     .arg(m_action));
         }
         if (!m_timer->isActive())
@@ -430,7 +436,7 @@ private:
     void takeInputs() {
         m_inputs.quantity = m_fixture.quantityEdit()->text();
         for (std::size_t i = 0; i < kFields.size(); ++i)
-            m_inputs.percents[i] = field(i)->text();
+            m_inputs.percents[i] = field(i)->editText();
         m_inputs.options = window().options();
         m_inputs.captured = window().inputs();
         m_inputs.ticks = m_ticks;
@@ -445,8 +451,8 @@ private:
         m_closing.maximized = w.isMaximized();
         m_closing.options = w.options();
         m_closing.inputs = w.inputs();
-        m_closing.castor = field(1)->text();
-        m_closing.synthetic = field(2)->text();
+        m_closing.castor = field(1)->editText();
+        m_closing.synthetic = field(2)->editText();
     }
 
     // --- Modal windows ---------------------------------------------------------------------
@@ -550,9 +556,10 @@ private:
         velimora::MixOptions written = window().options();
         const auto shown = [&] {
             return velimora::MixOptions{saveOnExit->isChecked(), append->isChecked(),
-                                        wholeOrZero(maxOil->text()), wholeOrZero(maxNitro->text())};
+                                        wholeOrZero(maxOil->editText()),
+                                        wholeOrZero(maxNitro->editText())};
         };
-        if (shown() != written || maxOil->text() != QString::number(written.maxOil))
+        if (shown() != written || maxOil->editText() != QString::number(written.maxOil))
             violation("the options dialog opened on other values than the window's: " +
                       describe(shown()) + " for " + describe(written));
         for (int round = 0; round < 4 && dialog->isVisible(); ++round) {
@@ -564,7 +571,7 @@ private:
                 if (!rng.percent(50))
                     continue;
                 if (rng.percent(50)) {
-                    number->setText(rng.pick(kOptionTexts));
+                    number->setEditText(rng.pick(kOptionTexts));
                 } else {
                     click(number->lineEdit());
                     QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
@@ -607,7 +614,7 @@ private:
     QString fieldTexts() {
         QStringList texts;
         for (std::size_t i = 0; i < kFields.size(); ++i)
-            texts << "\"" + field(i)->text() + "\"";
+            texts << "\"" + field(i)->editText() + "\"";
         return texts.join(" / ");
     }
 
@@ -955,19 +962,19 @@ private:
 
     // --- Checks ------------------------------------------------------------------------------
 
-    // The same command run by the model on the same inputs writes the same page and says the same.
+    // The same command run by the form on fields in memory with the same texts writes the same
+    // page and says the same.
     void checkCalculation() {
         const Inputs& in = m_inputs;
         velimora::testing::MemoryMixFields fields;
         fields.quantity = in.quantity.toStdString();
-        std::array<velimora::testing::MemoryField*, 4> memory = {&fields.alcoholOil, &fields.castor,
-                                                                 &fields.synthetic, &fields.nitro};
-        for (std::size_t i = 0; i < memory.size(); ++i)
-            memory[i]->text = in.percents[i].toStdString();
-        velimora::MixInputs captured = in.captured;
+        for (std::size_t i = 0; i < kFields.size(); ++i)
+            fields.percent(kPercentFields[i]).text = in.percents[i].toStdString();
+        velimora::MixForm form(fields, in.captured);
+        form.options() = in.options;
         QString expected;
         try {
-            velimora::testing::calculate(fields, m_shadow, in.options, captured);
+            form.calculate(m_shadow);
             ++m_reports;
         } catch (const std::exception& error) {
             expected = velimora::errorBoxText(QString::fromUtf8(error.what()));
@@ -986,15 +993,18 @@ private:
         // Unless a refresh came between, the capture and the fields are the model's too.
         if (m_ticks == in.ticks) {
             const velimora::MixInputs& got = window().inputs();
+            const velimora::MixInputs& captured = form.inputs();
             if (got.quantity != captured.quantity || got.alcoholOil != captured.alcoholOil ||
                 got.castor != captured.castor || got.synthetic != captured.synthetic ||
                 got.nitromethane != captured.nitromethane)
                 violation("Calcola captured other inputs than the model");
-            for (std::size_t i = 0; i < memory.size(); ++i)
-                if (field(i)->text() != QString::fromStdString(memory[i]->text))
+            for (std::size_t i = 0; i < kFields.size(); ++i) {
+                const std::string& model = fields.percent(kPercentFields[i]).text;
+                if (field(i)->editText() != QString::fromStdString(model))
                     violation(QString("Calcola left %1 at \"%2\", the model at \"%3\"")
-                                  .arg(kFields[i].name, field(i)->text(),
-                                       QString::fromStdString(memory[i]->text)));
+                                  .arg(kFields[i].name, field(i)->editText(),
+                                       QString::fromStdString(model)));
+            }
         }
         // Without appending, a report that was written stands alone on the page (a header, at
         // most three percentages, the empty line, the alcohol and at most three amounts, the
@@ -1084,10 +1094,10 @@ private:
             velimora::SpinEdit* f = field(i);
             if (f == focus || f->lineEdit() == focus)
                 continue;
-            const auto value = velimora::parseWholeNumber(f->text().toStdString());
+            const auto value = velimora::parseWholeNumber(f->editText().toStdString());
             if (!value || *value < 0 || *value > kFields[i].max)
                 violation(QString("%1 holds \"%2\" without the focus (the focus is on %3)")
-                              .arg(kFields[i].name, f->text(), nameOf(focus)));
+                              .arg(kFields[i].name, f->editText(), nameOf(focus)));
         }
         // No press outlives its step: a spin arrow left down would go on stepping by itself.
         for (const QAbstractButton* held : window().findChildren<QAbstractButton*>())
@@ -1189,26 +1199,29 @@ private:
                           .arg(m_fixture.quantityEdit()->text())
                           .arg(quantity));
 
+        // The form on fields in memory loads the same file, and runs the refresh it asks for.
         velimora::testing::MemoryMixFields model;
-        std::array<velimora::testing::MemoryField*, 4> memory = {&model.alcoholOil, &model.castor,
-                                                                 &model.synthetic, &model.nitro};
-        const velimora::testing::MemoryField* last = nullptr;
-        for (std::size_t i = 1; i < memory.size(); ++i)
-            memory[i]->onChange = [&last](velimora::testing::MemoryField& f) { last = &f; };
-        for (std::size_t i = 0; i < memory.size(); ++i) {
-            const double stored = std::trunc(ini.readFloat("Components", kComponentKeys[i], 0));
-            memory[i]->setValue(int(std::clamp(stored, 0.0, double(kFields[i].max))));
-        }
-        if (last)
-            velimora::testing::applyLimits(model.castor, model.synthetic, model.nitro, last,
-                                           options);
+        velimora::MixForm form(model);
+        form.options() = options;
+        bool refreshAsked = false;
+        model.onPercentEdited(
+            [&](velimora::PercentField f) { refreshAsked |= form.percentEdited(f); });
+        std::array<int, 4> stored{};
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            stored[i] =
+                velimora::truncateToInt32(ini.readFloat("Components", kComponentKeys[i], 0));
+        form.load(quantity, {stored[0], stored[1], stored[2], stored[3]});
+        if (refreshAsked)
+            form.refresh();
         if (!m_fixture.waitForRefresh())
             violation("the new window's refresh never ran");
-        for (std::size_t i = 0; i < memory.size(); ++i)
-            if (field(i)->text() != QString::fromStdString(memory[i]->text))
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            const std::string& loaded = model.percent(kPercentFields[i]).text;
+            if (field(i)->editText() != QString::fromStdString(loaded))
                 violation(QString("the new window shows %1 \"%2\", the file and the limits \"%3\"")
-                              .arg(kFields[i].name, field(i)->text(),
-                                   QString::fromStdString(memory[i]->text)));
+                              .arg(kFields[i].name, field(i)->editText(),
+                                   QString::fromStdString(loaded)));
+        }
     }
 
     const quint64 m_seed;

@@ -1,6 +1,5 @@
 #include "MixCalculation.h"
 #include "Exceptions.h"
-#include "PageLines.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +96,13 @@ const Example kExamples[] = {
 // The lines as the page shows them: a line feed inside a report line breaks it.
 std::vector<std::string> texts(const std::vector<ReportLine>& lines) {
     std::vector<std::string> texts;
-    for (const auto& line : lines)
-        for (std::string_view shown : linesToAppend(0, line.text))
-            texts.emplace_back(shown);
+    for (const auto& line : lines) {
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = line.text.find('\n', start)) != std::string::npos;
+             start = lf + 1)
+            texts.push_back(line.text.substr(start, lf - start));
+        texts.push_back(line.text.substr(start));
+    }
     return texts;
 }
 
@@ -210,20 +213,4 @@ TEST(Calculation, ReportIgnoresTheUsersLocale) {
     const std::vector<ReportLine> lines = calculateOn(kExamples[0].quantity, {2, 10, 5, 0}).lines;
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(texts(lines), kExamples[0].lines);
-}
-
-TEST(PageLines, AFullPageRefusesTheWholeTextAndALineFeedBreaksIt) {
-    using Lines = std::vector<std::string_view>;
-    EXPECT_EQ(linesToAppend(0, "a\n\nb"), (Lines{"a", "", "b"}));
-    EXPECT_EQ(linesToAppend(0, "\nmore"), (Lines{"", "more"}));
-    EXPECT_EQ(linesToAppend(0, ""), (Lines{""}));
-    // The break after the text counts: 10 characters held below capacity take 9 more.
-    EXPECT_EQ(linesToAppend(kPageCapacity - 10, "1234\n5678"), (Lines{"1234", "5678"}));
-    try {
-        linesToAppend(kPageCapacity - 10, "1234\n56789");
-        FAIL() << "no error";
-    } catch (const OutOfResources& e) {
-        EXPECT_STREQ(e.what(), "RichEdit line insertion error");
-    }
-    EXPECT_THROW(linesToAppend(kPageCapacity, ""), OutOfResources);
 }

@@ -1,7 +1,6 @@
 #include "PageView.h"
 #include "Exceptions.h"
-#include "MixCalculation.h"
-#include "PageLines.h"
+#include "PageRules.h"
 #include "SampleReport.h"
 #include "TextPage.h"
 
@@ -87,8 +86,8 @@ void PageViewTest::reportLinesKeepTheirAttributes() {
 void PageViewTest::reportLineChangesOnlyTheUnderline() {
     PageView page;
     page.setFontStyles({FontStyle::Italic, FontStyle::StrikeOut});
-    page.appendLine(ReportLine{"header", 12, true});
-    page.appendLine(ReportLine{"\nbody", 10, false});
+    page.appendLine("header", 12, true);
+    page.appendLine("\nbody", 10, false);
 
     const std::vector<PageView::Line> lines = page.lines();
     QCOMPARE(lines.size(), std::size_t(3));

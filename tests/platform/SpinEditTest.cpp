@@ -26,7 +26,7 @@ struct Field {
         spin->setGeometry(8, 8, 48, 22);
         spin->setMinValue(minValue);
         spin->setMaxValue(maxValue);
-        spin->setText(text);
+        spin->setEditText(text);
         other = new QLineEdit(&window);
         other->setGeometry(8, 40, 48, 22);
         window.resize(120, 80);
@@ -88,9 +88,9 @@ void SpinEditTest::readRule() {
     Field field(minValue, maxValue, text);
     QSignalSpy changes(field.spin, &SpinEdit::changed);
 
-    QTEST(field.spin->value(), "expectedValue");
+    QTEST(field.spin->commitValue(), "expectedValue");
     QCOMPARE(changes.count(), qsizetype(expectedChanges));
-    QTEST(field.spin->text(), "expectedText");
+    QTEST(field.spin->editText(), "expectedText");
 }
 
 void SpinEditTest::stepsAndWrites_data() {
@@ -176,7 +176,7 @@ void SpinEditTest::stepsAndWrites() {
         break;
     }
 
-    QTEST(field.spin->text(), "expectedText");
+    QTEST(field.spin->editText(), "expectedText");
     QCOMPARE(changes.count(), qsizetype(expectedChanges));
 }
 
@@ -200,32 +200,32 @@ void SpinEditTest::typedCharacters() {
 
     QTest::keyClicks(field.spin->lineEdit(), keys);
 
-    QTEST(field.spin->text(), "expectedText");
-    QCOMPARE(changes.count(), field.spin->text().size());
+    QTEST(field.spin->editText(), "expectedText");
+    QCOMPARE(changes.count(), field.spin->editText().size());
 }
 
 void SpinEditTest::pasteBringsAnyTextUntilRead() {
     Field field(0, 99, QStringLiteral("12"));
     QApplication::clipboard()->setText(QStringLiteral("abc"));
-    field.spin->selectAll();
+    field.spin->lineEdit()->selectAll();
     QSignalSpy changes(field.spin, &SpinEdit::changed);
 
     QTest::keySequence(field.spin->lineEdit(), QKeySequence::Paste);
-    QCOMPARE(field.spin->text(), QStringLiteral("abc"));
+    QCOMPARE(field.spin->editText(), QStringLiteral("abc"));
     QCOMPARE(changes.count(), 1);
 
-    QCOMPARE(field.spin->value(), 0);
-    QCOMPARE(field.spin->text(), QStringLiteral("0"));
+    QCOMPARE(field.spin->commitValue(), 0);
+    QCOMPARE(field.spin->editText(), QStringLiteral("0"));
     QCOMPARE(changes.count(), 2);
 }
 
 void SpinEditTest::selectAllLetsTheNextKeyReplace() {
     Field field(0, 99, QStringLiteral("42"));
-    field.spin->selectAll();
+    field.spin->lineEdit()->selectAll();
     QCOMPARE(field.spin->lineEdit()->selectedText(), QStringLiteral("42"));
 
     QTest::keyClick(field.spin->lineEdit(), Qt::Key_7);
-    QCOMPARE(field.spin->text(), QStringLiteral("7"));
+    QCOMPARE(field.spin->editText(), QStringLiteral("7"));
 }
 
 // Handlers identify the field by the argument; a write inside the handler
@@ -235,8 +235,8 @@ void SpinEditTest::changedNamesItsSender() {
     QList<QString> seen;
     QObject context;
     QObject::connect(field.spin, &SpinEdit::changed, &context, [&](SpinEdit* sender) {
-        seen << sender->objectName() + '=' + sender->text();
-        if (sender->value() > 20)
+        seen << sender->objectName() + '=' + sender->editText();
+        if (sender->commitValue() > 20)
             sender->setValue(20);
     });
 
@@ -244,7 +244,7 @@ void SpinEditTest::changedNamesItsSender() {
 
     const QList<QString> expected{"castorEdit=35", "castorEdit=20"};
     QCOMPARE(seen, expected);
-    QCOMPARE(field.spin->text(), QStringLiteral("20"));
+    QCOMPARE(field.spin->editText(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(SpinEditTest)

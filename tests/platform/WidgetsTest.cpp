@@ -1,5 +1,5 @@
 #include "Gauge.h"
-#include "MaskEdit.h"
+#include "QuantityEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +8,7 @@
 #include <QTest>
 
 using velimora::Gauge;
-using velimora::MaskEdit;
+using velimora::QuantityEdit;
 
 namespace {
 
@@ -59,12 +59,12 @@ private slots:
     void gaugeFillsInProportion_data();
     void gaugeFillsInProportion();
 
-    void maskEditStartsAsFourBlanks();
-    void maskEditTyping_data();
-    void maskEditTyping();
-    void maskEditLoading_data();
-    void maskEditLoading();
-    void maskEditEditingKeepsFourPositions();
+    void quantityEditStartsAsFourBlanks();
+    void quantityEditTyping_data();
+    void quantityEditTyping();
+    void quantityEditLoading_data();
+    void quantityEditLoading();
+    void quantityEditEditingKeepsFourPositions();
 };
 
 void WidgetsTest::gaugeClampsAndRepaintsOnlyOnChange() {
@@ -121,12 +121,12 @@ void WidgetsTest::gaugeFillsInProportion() {
         QCOMPARE(image.pixelColor(0, 4), bar);
 }
 
-void WidgetsTest::maskEditStartsAsFourBlanks() {
-    MaskEdit edit;
+void WidgetsTest::quantityEditStartsAsFourBlanks() {
+    QuantityEdit edit;
     QCOMPARE(edit.text(), QStringLiteral("    "));
 }
 
-void WidgetsTest::maskEditTyping_data() {
+void WidgetsTest::quantityEditTyping_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<int>("expectedChanges");
@@ -139,12 +139,12 @@ void WidgetsTest::maskEditTyping_data() {
     // clang-format on
 }
 
-void WidgetsTest::maskEditTyping() {
+void WidgetsTest::quantityEditTyping() {
     QFETCH(QString, keys);
     QFETCH(int, expectedChanges);
-    MaskEdit edit;
+    QuantityEdit edit;
     edit.setCursorPosition(0);
-    QSignalSpy changes(&edit, &MaskEdit::changed);
+    QSignalSpy changes(&edit, &QuantityEdit::changed);
 
     QTest::keyClicks(&edit, keys);
 
@@ -152,7 +152,7 @@ void WidgetsTest::maskEditTyping() {
     QCOMPARE(changes.count(), qsizetype(expectedChanges));
 }
 
-void WidgetsTest::maskEditLoading_data() {
+void WidgetsTest::quantityEditLoading_data() {
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("expectedText");
 
@@ -165,11 +165,11 @@ void WidgetsTest::maskEditLoading_data() {
     // clang-format on
 }
 
-void WidgetsTest::maskEditLoading() {
+void WidgetsTest::quantityEditLoading() {
     QFETCH(QString, loaded);
     QFETCH(QString, expectedText);
-    MaskEdit edit;
-    QSignalSpy changes(&edit, &MaskEdit::changed);
+    QuantityEdit edit;
+    QSignalSpy changes(&edit, &QuantityEdit::changed);
 
     edit.setMaskedText(loaded);
     QCOMPARE(edit.text(), expectedText);
@@ -179,10 +179,10 @@ void WidgetsTest::maskEditLoading() {
     QCOMPARE(changes.count(), expectedText == QStringLiteral("    ") ? 0 : 1);
 }
 
-void WidgetsTest::maskEditEditingKeepsFourPositions() {
-    MaskEdit edit;
+void WidgetsTest::quantityEditEditingKeepsFourPositions() {
+    QuantityEdit edit;
     edit.setMaskedText(QStringLiteral("1000"));
-    QSignalSpy changes(&edit, &MaskEdit::changed);
+    QSignalSpy changes(&edit, &QuantityEdit::changed);
 
     edit.setCursorPosition(2);
     QTest::keyClick(&edit, Qt::Key_Backspace);

@@ -1,11 +1,14 @@
 #pragma once
 
-// The main window's input fields held in memory, with the spin edit's read and write rules: what
-// the oracles, the benchmarks and the fuzz targets read values from when there is no window.
+// The mix form's fields held in memory, with the spin edit's read and write rules: what the
+// storm's model, the form tests and the fuzz targets drive the form through when there is no
+// window.
 
 #include "Conversions.h"
+#include "MixFields.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -36,7 +39,7 @@ public:
     std::string text;
     bool selected = false;
     // Runs after every change of the text, like the window's change event.
-    std::function<void(MemoryField&)> onChange;
+    std::function<void()> onChange;
 
 private:
     void setText(std::string newText) {
@@ -44,29 +47,54 @@ private:
             return;
         text = std::move(newText);
         if (onChange)
-            onChange(*this);
+            onChange();
     }
 
     int m_min;
     int m_max;
 };
 
-struct MemoryMixFields {
+class MemoryMixFields : public MixFields {
+public:
     std::string quantity = "    ";
     MemoryField alcoholOil{0, 15};
     MemoryField castor{0, 99};
     MemoryField synthetic{0, 99};
     MemoryField nitro{0, 99};
 
-    // Sets the quantity text and the four percentage texts, without change events.
-    void set(std::string quantityText, int alcoholOilPercent, int castorPercent,
-             int syntheticPercent, int nitroPercent) {
-        quantity = std::move(quantityText);
-        alcoholOil.text = std::to_string(alcoholOilPercent);
-        castor.text = std::to_string(castorPercent);
-        synthetic.text = std::to_string(syntheticPercent);
-        nitro.text = std::to_string(nitroPercent);
+    // Every change of a percentage field's text, as the window's panel reports it.
+    void onPercentEdited(std::function<void(PercentField)> handler) {
+        for (PercentField field : kPercentFields)
+            percent(field).onChange = [handler, field] { handler(field); };
     }
+
+    MemoryField& percent(PercentField field) {
+        switch (field) {
+        case PercentField::AlcoholOil:
+            return alcoholOil;
+        case PercentField::Castor:
+            return castor;
+        case PercentField::Synthetic:
+            return synthetic;
+        case PercentField::Nitromethane:
+            break;
+        }
+        return nitro;
+    }
+
+    std::string quantityText() const override { return quantity; }
+    // As the quantity field's mask places a number: right-aligned in four positions.
+    void writeQuantity(int value) override {
+        quantity = std::to_string(value);
+        quantity.insert(0, quantity.size() < 4 ? 4 - quantity.size() : 0, ' ');
+    }
+    int readPercent(PercentField field) override { return percent(field).value(); }
+    void writePercent(PercentField field, int value) override { percent(field).setValue(value); }
+    void selectPercent(PercentField field) override { percent(field).selectAll(); }
+
+    static constexpr std::array<PercentField, 4> kPercentFields = {
+        PercentField::AlcoholOil, PercentField::Castor, PercentField::Synthetic,
+        PercentField::Nitromethane};
 };
 
 } // namespace velimora::testing

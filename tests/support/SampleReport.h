@@ -2,7 +2,7 @@
 
 // A report as the calculation writes it, shared by the suites that check pages and printing.
 
-#include "FontStyles.h"
+#include "PageRules.h"
 
 #include <array>
 

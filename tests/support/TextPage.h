@@ -3,9 +3,8 @@
 // A results page held in memory: each line keeps the size and style it was appended with, and the
 // page takes what the window's page takes.
 
-#include "FontStyles.h"
-#include "MixCalculation.h"
-#include "PageLines.h"
+#include "PageRules.h"
+#include "ReportPage.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +12,7 @@
 
 namespace velimora::testing {
 
-class TextPage {
+class TextPage : public ReportPage {
 public:
     struct Line {
         std::string text;
@@ -26,7 +25,7 @@ public:
     explicit TextPage(int baseSize = 9, FontStyles baseStyle = {FontStyle::Bold})
         : m_baseSize(baseSize), m_baseStyle(baseStyle), m_size(baseSize), m_style(baseStyle) {}
 
-    void clearPage() {
+    void clearPage() override {
         m_lines.clear();
         m_length = 0;
         m_size = m_baseSize;
@@ -43,11 +42,10 @@ public:
             m_length += line.size() + 1;
         }
     }
-    void appendLine(const ReportLine& line) {
-        m_size = line.fontSize;
-        line.underlined ? m_style.include(FontStyle::Underline)
-                        : m_style.exclude(FontStyle::Underline);
-        appendLine(line.text);
+    void appendLine(std::string_view text, int points, bool underlined) override {
+        m_size = points;
+        underlined ? m_style.include(FontStyle::Underline) : m_style.exclude(FontStyle::Underline);
+        appendLine(text);
     }
 
     const std::vector<Line>& lines() const { return m_lines; }

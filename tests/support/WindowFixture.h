@@ -6,9 +6,9 @@
 #include "ErrorBox.h"
 #include "HintLine.h"
 #include "MainWindow.h"
-#include "MaskEdit.h"
 #include "ModalWatchdog.h"
 #include "Printing.h"
+#include "QuantityEdit.h"
 #include "SpinEdit.h"
 
 #include <QApplication>
@@ -86,17 +86,19 @@ public:
     // A control of the window by its object name; null when there is none of that kind.
     template <class T> T* find(const char* name) const { return m_window->findChild<T*>(name); }
 
-    velimora::MaskEdit* quantityEdit() const { return find<velimora::MaskEdit>("quantityEdit"); }
+    velimora::QuantityEdit* quantityEdit() const {
+        return find<velimora::QuantityEdit>("quantityEdit");
+    }
     velimora::SpinEdit* field(const char* name) const { return find<velimora::SpinEdit>(name); }
     QTimer* refreshTimer() const { return find<QTimer>("refreshTimer"); }
 
     // Types into the fields as a user would: each text change fires its event.
     void setInputs(const QString& quantity, int alcoholOil, int castor, int synthetic, int nitro) {
         quantityEdit()->setMaskedText(quantity);
-        field("alcoholOilEdit")->setText(QString::number(alcoholOil));
-        field("castorEdit")->setText(QString::number(castor));
-        field("syntheticEdit")->setText(QString::number(synthetic));
-        field("nitroEdit")->setText(QString::number(nitro));
+        field("alcoholOilEdit")->setEditText(QString::number(alcoholOil));
+        field("castorEdit")->setEditText(QString::number(castor));
+        field("syntheticEdit")->setEditText(QString::number(synthetic));
+        field("nitroEdit")->setEditText(QString::number(nitro));
     }
 
     // Waits until the refresh timer has run out (it is switched off by the refresh).

@@ -1,4 +1,4 @@
-#include "PageLines.h"
+#include "PageRules.h"
 
 #include "Exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "MaskEdit.h"
+#include "QuantityEdit.h"
 
 #include "EventGuard.h"
 
@@ -25,7 +25,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        if (input.size() != MaskEdit::kPositions)
+        if (input.size() != QuantityEdit::kPositions)
             return Invalid;
         return std::all_of(input.cbegin(), input.cend(), isPositionCharacter) ? Acceptable
                                                                               : Invalid;
@@ -34,14 +34,14 @@ public:
 
 } // namespace
 
-MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), m_lastText(kPositions, u' ') {
+QuantityEdit::QuantityEdit(QWidget* parent) : QLineEdit(parent), m_lastText(kPositions, u' ') {
     setValidator(new FourPositionValidator(this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setText(m_lastText);
-    connect(this, &QLineEdit::textChanged, this, guard(this, &MaskEdit::onTextChanged));
+    connect(this, &QLineEdit::textChanged, this, guard(this, &QuantityEdit::onTextChanged));
 }
 
-void MaskEdit::setMaskedText(const QString& value) {
+void QuantityEdit::setMaskedText(const QString& value) {
     QString positions = value.left(kPositions);
     for (QChar& c : positions) {
         if (!isPositionCharacter(c))
@@ -52,7 +52,7 @@ void MaskEdit::setMaskedText(const QString& value) {
         setText(positions);
 }
 
-void MaskEdit::keyPressEvent(QKeyEvent* event) {
+void QuantityEdit::keyPressEvent(QKeyEvent* event) {
     guarded([&] {
         if (event == QKeySequence::Paste) {
             QString characters = QApplication::clipboard()->text();
@@ -91,7 +91,7 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
     });
 }
 
-void MaskEdit::focusInEvent(QFocusEvent* event) {
+void QuantityEdit::focusInEvent(QFocusEvent* event) {
     guarded([&] {
         QLineEdit::focusInEvent(event);
         // Entering the field from the keyboard or with the window selects the four positions, so
@@ -103,7 +103,7 @@ void MaskEdit::focusInEvent(QFocusEvent* event) {
     });
 }
 
-void MaskEdit::onTextChanged(const QString& text) {
+void QuantityEdit::onTextChanged(const QString& text) {
     if (text == m_lastText)
         return;
     m_lastText = text;
@@ -112,7 +112,7 @@ void MaskEdit::onTextChanged(const QString& text) {
 
 // Writes the characters from the start of the selection (or the caret) over the positions and
 // blanks the rest of the selection, as one edit, so one change is reported.
-void MaskEdit::overwriteSelection(const QString& characters) {
+void QuantityEdit::overwriteSelection(const QString& characters) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int selected = hasSelectedText() ? int(selectedText().size()) : 0;
     const int written = std::clamp<int>(characters.size(), 0, kPositions - start);

@@ -1,7 +1,13 @@
 #pragma once
 
+// The results page's rules, without Qt: the font styles it keeps for the text appended next and
+// what it takes. Shared by the window's page and the page the tests keep in memory.
+
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
+#include <vector>
 
 namespace velimora {
 
@@ -33,5 +39,14 @@ private:
     }
     std::uint8_t m_bits = 0;
 };
+
+// The most characters the results page holds (line breaks count as one). Far beyond any run of
+// reports a user makes, small enough for the view to stay responsive.
+inline constexpr std::size_t kPageCapacity = 256 * 1024;
+
+// The lines that appending `text` adds to a page already holding `held` characters: a line feed
+// inside the text breaks the line there, and the text ends with a break. Throws OutOfResources
+// "RichEdit line insertion error" when the page cannot take it, so nothing of it is added.
+std::vector<std::string_view> linesToAppend(std::size_t held, std::string_view text);
 
 } // namespace velimora

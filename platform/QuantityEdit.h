@@ -9,13 +9,13 @@ namespace velimora {
 // Load with setMaskedText, not QLineEdit::setText.
 // Not QLineEdit::setInputMask: with a mask, text() leaves out the blanks, so "1 2" would read as
 // 12 where the quantity must be refused as no whole number, and four blanks as an empty text.
-class MaskEdit : public QLineEdit {
+class QuantityEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     static constexpr int kPositions = 4;
 
-    explicit MaskEdit(QWidget* parent = nullptr);
+    explicit QuantityEdit(QWidget* parent = nullptr);
 
     // Keeps the first four characters, blanks anything but a digit and pads with leading
     // blanks, as the field's mask places optional digits: "0" becomes "   0".

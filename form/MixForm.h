@@ -1,0 +1,91 @@
+#pragma once
+
+#include "MixFields.h"
+#include "MixTypes.h"
+#include "PercentLimits.h"
+#include "PreviewGeometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velimora {
+
+class ReportPage;
+
+// What the live picture shows after a refresh.
+struct MixPreview {
+    // The gauges' new values; a gauge keeps its value where the field holds one below 0.
+    std::optional<int> castorGauge;
+    std::optional<int> syntheticGauge;
+    std::optional<int> nitroGauge;
+    TubeBands bands;
+    std::string quantityCaption; // beside the tube
+    std::string oilTotal;        // on the status line
+    std::string tubeDescription; // what the tube shows, for a screen reader
+    bool operator==(const MixPreview&) const = default;
+};
+
+// The inputs a close saves in the settings file.
+struct SavedInputs {
+    std::int32_t quantity = 0;
+    double alcoholOil = 0;
+    double castor = 0;
+    double synthetic = 0;
+    double nitromethane = 0;
+    bool operator==(const SavedInputs&) const = default;
+};
+
+// The mix form: the five fields, the options and the inputs last captured from the fields, and
+// what the form does when a field is edited, at the refresh that follows and at "Calcola". It
+// reads and writes the fields through MixFields (the window's, or fields in memory) and writes
+// reports to a ReportPage; every rule it applies is a function of the model.
+class MixForm {
+public:
+    // The inputs start as `captured`, as if captured before: all zero for a new window.
+    explicit MixForm(MixFields& fields, const MixInputs& captured = {})
+        : m_fields(fields), m_inputs(captured) {}
+
+    // The inputs as last captured.
+    const MixInputs& inputs() const { return m_inputs; }
+    // The options the options dialog edits; they act at their next use.
+    MixOptions& options() { return m_options; }
+    const MixOptions& options() const { return m_options; }
+
+    // A percentage field's text changed, typed or written by the program. True when the change
+    // asks for a refresh: the castor, synthetic and nitromethane fields are the limits' to
+    // watch, and the one edited last is the one the oil limit cuts.
+    bool percentEdited(PercentField field);
+    // The caption beside the tube as the quantity field's text changes: the text as typed.
+    std::string quantityEdited() const;
+
+    // The refresh after a burst of edits: the limits on the castor, synthetic and nitromethane
+    // fields (each field they cut is rewritten and selected), a capture, and the picture of the
+    // captured mix. Throws ConvertError for a quantity that is no whole number, after the limits.
+    MixPreview refresh();
+
+    // "Calcola": clears the page unless appending, captures the inputs and appends their report.
+    // An error ends it where it occurs: the page stays cleared, and of a report the page cannot
+    // take, the lines before stay.
+    void calculate(ReportPage& page);
+
+    // Writes stored inputs into the fields, as at start-up, then captures them. A quantity the
+    // field cannot show loads as 0; the fields clamp the percentages into their ranges. A
+    // percentage that changes its field is an edit, so the refresh it asks for applies the limits.
+    void load(std::int32_t quantity, const PercentValues& percents);
+    // What a close saves: the quantity, the oil in the alcohol and the nitromethane as last
+    // captured, castor and synthetic as their fields show them now.
+    SavedInputs inputsToSave();
+
+private:
+    LimitedResult limitFields();
+    // Reads each field once: none for a blank quantity, and not those the limits have just read.
+    void capture(const std::string& quantityText, const std::optional<LimitedPercents>& limited);
+
+    MixFields& m_fields;
+    MixOptions m_options;
+    MixInputs m_inputs;
+    std::optional<LimitedField> m_lastEdited;
+};
+
+} // namespace velimora

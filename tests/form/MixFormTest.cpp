@@ -1,0 +1,223 @@
+// The mix form on fields and a page in memory: what an edit, the refresh, "Calcola", a load and
+// a save do with the fields. The expected texts are worked out by hand from the rules.
+#include "MixForm.h"
+#include "MemoryFields.h"
+#include "TextPage.h"
+
+#include "Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velimora;
+using velimora::testing::MemoryMixFields;
+using velimora::testing::TextPage;
+
+namespace {
+
+// The fields with the form listening to them, as the window wires them: each edit that asks for
+// a refresh is counted.
+struct Form {
+    MemoryMixFields fields;
+    MixForm form{fields};
+    int refreshesAsked = 0;
+
+    Form() {
+        fields.onPercentEdited([this](PercentField f) { refreshesAsked += form.percentEdited(f); });
+    }
+    // Types a text into a field, as the user would: one edit when the text changes.
+    void type(PercentField field, const std::string& text) {
+        velimora::testing::MemoryField& f = fields.percent(field);
+        if (f.text == text)
+            return;
+        f.text = text;
+        f.onChange();
+    }
+    std::array<std::string, 4> texts() {
+        return {fields.alcoholOil.text, fields.castor.text, fields.synthetic.text,
+                fields.nitro.text};
+    }
+};
+
+constexpr auto kOil = PercentField::AlcoholOil;
+constexpr auto kCastor = PercentField::Castor;
+constexpr auto kSynthetic = PercentField::Synthetic;
+constexpr auto kNitro = PercentField::Nitromethane;
+
+struct Typed {
+    PercentField field;
+    const char* text;
+};
+
+struct RefreshCase {
+    const char* name;
+    const char* quantity;
+    std::vector<Typed> typed;         // in this order, before the refresh
+    std::array<std::string, 4> texts; // alcohol oil, castor, synthetic, nitromethane afterwards
+    std::array<bool, 3> selected;     // castor, synthetic, nitromethane rewritten by the limits
+    std::optional<int> castorGauge, syntheticGauge, nitroGauge;
+    const char* oilTotal;
+    const char* quantityCaption;
+};
+
+// clang-format off
+const RefreshCase kRefreshes[] = {
+    {"within the maxima nothing is rewritten", "1000",
+     {{kCastor, "10"}, {kSynthetic, "5"}, {kNitro, "2"}},
+     {"0", "10", "5", "2"}, {false, false, false}, 10, 5, 2, "ml 15 di Olio totale", "ml 1000"},
+    {"the oil field typed last is cut to the maximum", "1000",
+     {{kCastor, "12"}, {kSynthetic, "15"}},
+     {"0", "12", "8", "0"}, {false, true, false}, 12, 8, 0, "ml 20 di Olio totale", "ml 1000"},
+    {"nitromethane typed last over the oils cuts the synthetic", "500",
+     {{kSynthetic, "15"}, {kCastor, "10"}, {kNitro, "12"}},
+     {"0", "10", "10", "10"}, {false, true, true}, 10, 10, 10, "ml 20 di Olio totale", "ml 500"},
+    // Read in the order castor, synthetic, nitromethane: the castor text put back to 0 is an
+    // edit, so castor is the field edited last when the oil limit looks.
+    {"a text that is no number is put back to 0 and counts as edited", "1000",
+     {{kSynthetic, "25"}, {kCastor, "abc"}},
+     {"0", "0", "25", "0"}, {true, false, false}, 0, 25, 0, "ml 25 di Olio totale", "ml 1000"},
+    {"a negative value moves no gauge", "1000",
+     {{kNitro, "-5"}},
+     {"0", "0", "0", "-5"}, {false, false, false}, 0, 0, std::nullopt, "ml 0 di Olio totale", "ml 1000"},
+    // A blank quantity captures nothing: the oil in the alcohol is not read, the picture shows
+    // the inputs captured before (none yet).
+    {"a blank quantity reads no other field", "    ",
+     {{kOil, "x"}, {kCastor, "30"}},
+     {"x", "20", "0", "0"}, {true, false, false}, 20, 0, 0, "ml 0 di Olio totale", "ml 0"},
+};
+// clang-format on
+
+} // namespace
+
+TEST(MixForm, RefreshAppliesTheLimitsThroughTheFieldsAndDrawsTheCapture) {
+    for (const RefreshCase& c : kRefreshes) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.fields.quantity = c.quantity;
+        for (const Typed& t : c.typed)
+            f.type(t.field, t.text);
+        ASSERT_GT(f.refreshesAsked, 0);
+
+        const MixPreview preview = f.form.refresh();
+
+        EXPECT_EQ(f.texts(), c.texts);
+        EXPECT_EQ((std::array<bool, 3>{f.fields.castor.selected, f.fields.synthetic.selected,
+                                       f.fields.nitro.selected}),
+                  c.selected);
+        EXPECT_EQ(preview.castorGauge, c.castorGauge);
+        EXPECT_EQ(preview.syntheticGauge, c.syntheticGauge);
+        EXPECT_EQ(preview.nitroGauge, c.nitroGauge);
+        EXPECT_EQ(preview.oilTotal, c.oilTotal);
+        EXPECT_EQ(preview.quantityCaption, c.quantityCaption);
+    }
+}
+
+TEST(MixForm, TheRefreshDrawsTheTubeFromTheCapturedMix) {
+    Form f;
+    f.fields.quantity = "1000";
+    f.type(kCastor, "10");
+    f.type(kSynthetic, "5");
+    f.type(kNitro, "2");
+    const MixPreview preview = f.form.refresh();
+    // Stacked up from the tube's top: nitromethane 2 + 1 high, synthetic 5 + 1, castor 10 + 1.
+    EXPECT_EQ(preview.bands.nitro, (BandSpan{kTubeTop, 3}));
+    EXPECT_EQ(preview.bands.synthetic, (BandSpan{kTubeTop + 2, 6}));
+    EXPECT_EQ(preview.bands.castor, (BandSpan{kTubeTop + 7, 11}));
+    EXPECT_EQ(preview.tubeDescription,
+              "Grafico delle %: Olio di Ricino 10 %, Olio Sintetico 5 %, Nitrometano 2 %");
+    EXPECT_EQ(f.form.inputs().quantity, 1000);
+    EXPECT_EQ(f.form.inputs().nitromethane, 2.0f);
+}
+
+TEST(MixForm, OnlyTheLimitedFieldsAskForARefresh) {
+    Form f;
+    EXPECT_FALSE(f.form.percentEdited(kOil));
+    EXPECT_TRUE(f.form.percentEdited(kCastor));
+    EXPECT_TRUE(f.form.percentEdited(kNitro));
+    EXPECT_EQ(f.form.quantityEdited(), "ml     ");
+    f.fields.quantity = "12 4";
+    EXPECT_EQ(f.form.quantityEdited(), "ml 12 4");
+}
+
+TEST(MixForm, CalculateReplacesOrAppendsTheReport) {
+    Form f;
+    f.fields.quantity = "1000";
+    f.type(kOil, "2");
+    f.type(kCastor, "10");
+    f.type(kSynthetic, "5");
+    TextPage page;
+    page.appendLine("earlier");
+
+    f.form.calculate(page);
+    ASSERT_EQ(page.lines().size(), 8u);
+    EXPECT_EQ(page.lines()[0].text, "Preparazione di ml 1000 di miscela al 15 % di olio");
+    EXPECT_EQ(page.lines()[0].size, 12);
+    EXPECT_EQ(page.lines()[4].text, " 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso");
+    EXPECT_EQ(page.lines()[4].size, 10);
+
+    f.form.options().append = true;
+    f.form.calculate(page);
+    EXPECT_EQ(page.lines().size(), 16u);
+}
+
+TEST(MixForm, ACalculationErrorLeavesThePageClearedAndTheInputs) {
+    Form f;
+    f.fields.quantity = "1000";
+    f.type(kCastor, "10");
+    TextPage page;
+    f.form.calculate(page);
+    const MixInputs before = f.form.inputs();
+
+    f.fields.quantity = "1 00";
+    f.type(kCastor, "20");
+    try {
+        f.form.calculate(page);
+        FAIL() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1 00' is not a valid integer value");
+    }
+    EXPECT_TRUE(page.lines().empty());
+    EXPECT_EQ(f.form.inputs().castor, before.castor);
+
+    // A blank quantity captures nothing and cannot be converted either.
+    f.fields.quantity = "    ";
+    EXPECT_THROW(f.form.calculate(page), ConvertError);
+    EXPECT_EQ(f.form.inputs().quantity, 1000);
+}
+
+TEST(MixForm, LoadWritesTheFieldsAndTheirEditsAskForTheLimits) {
+    Form f;
+    f.form.options().maxNitro = 10;
+    f.form.load(12345, {40, 8, 150, 30});
+    // The quantity field cannot show five digits; the fields clamp into their ranges.
+    EXPECT_EQ(f.fields.quantity, "   0");
+    EXPECT_EQ(f.texts(), (std::array<std::string, 4>{"15", "8", "99", "30"}));
+    EXPECT_EQ(f.form.inputs().nitromethane, 30.0f);
+    EXPECT_GT(f.refreshesAsked, 0);
+    // The refresh the load asked for applies the limits, the synthetic field last written.
+    f.form.refresh();
+    EXPECT_EQ(f.texts(), (std::array<std::string, 4>{"15", "8", "12", "10"}));
+
+    Form same;
+    same.form.load(1000, {0, 0, 0, 0});
+    EXPECT_EQ(same.fields.quantity, "1000");
+    EXPECT_EQ(same.refreshesAsked, 0); // no text changed
+}
+
+TEST(MixForm, SaveTakesCastorAndSyntheticFromTheFieldsAndTheRestAsCaptured) {
+    Form f;
+    f.fields.quantity = "1000";
+    f.type(kOil, "3");
+    f.type(kNitro, "4");
+    f.form.refresh();
+    f.type(kOil, "9");
+    f.type(kCastor, "7");
+    f.type(kSynthetic, "x");
+    f.type(kNitro, "8");
+    EXPECT_EQ(f.form.inputsToSave(), (SavedInputs{1000, 3, 7, 0, 4}));
+    EXPECT_EQ(f.fields.synthetic.text, "0");
+}
