@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 #include <QWindow>
 
@@ -40,8 +41,10 @@ std::atomic<int> cursorAtSync = -1;
 
 extern "C" int fsync(int fd) {
     struct stat info {};
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    cursorAtSync = cursor ? cursor->shape() : -1;
+    if (qApp && QThread::currentThread() == qApp->thread()) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursorAtSync = cursor ? cursor->shape() : -1;
+    }
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ++folderSyncs;
         if (failFolderSyncs) {
@@ -506,7 +509,7 @@ void SettingsTest::refusedSaveKeepsTheWindowUntilAnAllowedClose() {
     if (refusal == Refusal::UnconfirmedSync)
         QCOMPARE(cursorAtSync.load(), int(Qt::WaitCursor));
     else if (refusal == Refusal::OtherUsersLink)
-        QVERIFY(fixture.settingsFile().isEmpty() && QFile(privateFile).size() == before.size());
+        QVERIFY(QFileInfo(path).isSymLink() && fixture.settingsFile() == before);
     else
         QVERIFY(fixture.settingsFile() == before);
 
