@@ -104,9 +104,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A save the system refuses shows why, and the window stays open.
+    // A save the system refuses shows why, and the window stays open. The save may wait a moment
+    // for another program saving in the same folder: the cursor says so, and is back before the
+    // box shows.
     bool saved = false;
     guarded([&] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         saveSettings();
         saved = true;
     });

@@ -7,12 +7,16 @@
 // changes and replaces the whole file atomically (FileReplacement), so a failure, a crash or a
 // kill leaves either the old file or the new one. A missing or unreadable file reads as
 // defaults. Section and key names are ASCII.
+//
+// A symbolic link in the file's place is followed only when it belongs to the user or to root
+// (FileLocation); another user's link, or a link to nothing, is neither read nor written.
 
 #include "Exceptions.h"
 #include "FileReplacement.h"
 #include "IniText.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,15 +24,26 @@
 
 namespace velimora {
 
+class FileLocation;
+
 // A write the system refused: "Unable to write to <absolute path>".
 class IniWriteError : public Exception {
 public:
     using Exception::Exception;
 };
 
-// A write that we refuse although the system would take it, because the file would then be too
-// large to read: the message says so after the path.
+// A write that we refuse although the system would take it: the file would then be too large to
+// read, it is a link we do not follow, its owner, group or permissions could not be kept, or
+// another process holds the lock of its folder. The message says why after the path.
 class IniRefusedError : public IniWriteError {
+public:
+    using IniWriteError::IniWriteError;
+};
+
+// The new file is in place, but the system could not confirm that it is on disk (the sync of its
+// folder failed). The next update of the file in this process syncs the folder again, even when
+// it changes nothing.
+class IniUnconfirmedError : public IniWriteError {
 public:
     using IniWriteError::IniWriteError;
 };
@@ -37,6 +52,8 @@ public:
 QChar systemDecimalSeparator();
 
 class IniFile {
+    Q_DECLARE_TR_FUNCTIONS(velimora::IniFile)
+
 public:
     // Larger files are not read (they read as defaults) and never written: a read stays bounded.
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
@@ -51,10 +68,10 @@ public:
     IniText read() const;
 
     // One read of the file, `edit` applied to it in memory, one replacement. Throws IniWriteError
-    // when the file cannot be read whole, when `edit` makes a write that would not read back or
-    // when the replacement fails; IniRefusedError when the file is, or would grow, over the cap.
-    // The file is then left as it was, unless only the sync of its folder failed, after the
-    // rename (FileReplacement::replace).
+    // when the user may not write the file, when it cannot be read whole, when `edit` makes a
+    // write that would not read back or when the replacement fails; IniRefusedError for the
+    // reasons it lists. The file is then left as it was. IniUnconfirmedError when only the sync
+    // of the folder failed, after the rename.
     void update(const std::function<void(IniText&)>& edit);
 
     // Single entries: each read is one read() and each write one update().
@@ -67,6 +84,8 @@ public:
 
 private:
     std::string unableToWrite() const;
+    [[noreturn]] void refuse(const QString& reason) const;
+    void check(FileReplacement::Result result, const FileLocation& location) const;
 
     QString m_path;
     char m_decimalSeparator;

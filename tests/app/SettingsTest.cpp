@@ -6,16 +6,87 @@
 #include "IniFile.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 #include <QWindow>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
 
 using velimora::testing::WindowFixture;
 
 namespace {
+
+// The system's fsync, seen through this executable's own: it can make the syncs of folders fail
+// as a failing disk would, and it notes the cursor that a save shows while it syncs.
+std::atomic<bool> failFolderSyncs = false;
+std::atomic<int> folderSyncs = 0;
+std::atomic<int> cursorAtSync = -1;
+
+} // namespace
+
+extern "C" int fsync(int fd) {
+    struct stat info {};
+    if (qApp && QThread::currentThread() == qApp->thread()) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursorAtSync = cursor ? cursor->shape() : -1;
+    }
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ++folderSyncs;
+        if (failFolderSyncs) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+// Acting as another user while it lives, where the test runs as root: the ids the process checks
+// files with are that user's, as if the user ran the program. Without root, the test's own user.
+class ActingAsUser {
+public:
+    static constexpr uid_t kUser = 4242;
+    static constexpr uid_t kOtherUser = 4243;
+
+    ActingAsUser() {
+        if (::geteuid() != 0)
+            return;
+        m_groups.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        ::getgroups(static_cast<int>(m_groups.size()), m_groups.data());
+        m_acting = ::setgroups(0, nullptr) == 0 && ::setegid(kUser) == 0 && ::seteuid(kUser) == 0;
+    }
+    ~ActingAsUser() {
+        if (::geteuid() != 0 && ::seteuid(0) == 0) {
+            ::setegid(0);
+            ::setgroups(m_groups.size(), m_groups.data());
+        }
+    }
+    ActingAsUser(const ActingAsUser&) = delete;
+    ActingAsUser& operator=(const ActingAsUser&) = delete;
+
+    bool acting() const { return m_acting || ::geteuid() != 0; }
+    static uid_t user() { return ::geteuid() == 0 ? kUser : ::geteuid(); }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_acting = false;
+};
 
 QByteArray lines(std::initializer_list<const char*> texts) {
     QByteArray file;
@@ -38,6 +109,9 @@ QStringList entries(const QByteArray& file) {
     return found;
 }
 
+// Why a save is refused, in the order of the messages' table.
+enum class Refusal { ReadOnlyFile, OtherUsersLink, HeldLock, UnconfirmedSync };
+
 struct Loaded {
     bool maximized;
     bool saveOnExit, append;
@@ -49,6 +123,7 @@ struct Loaded {
 } // namespace
 
 Q_DECLARE_METATYPE(Loaded)
+Q_DECLARE_METATYPE(Refusal)
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -70,6 +145,8 @@ private slots:
     void optionsDialogEditsTheWindowsOptions();
     void aFileWeRefuseDoesNotTrapTheWindow();
     void fullDiskKeepsTheFileAndTheWindowOpen();
+    void refusedSaveKeepsTheWindowUntilAnAllowedClose_data();
+    void refusedSaveKeepsTheWindowUntilAnAllowedClose();
 
 private:
     QString fieldText(const char* name) { return fixture.field(name)->editText(); }
@@ -348,6 +425,115 @@ void SettingsTest::fullDiskKeepsTheFileAndTheWindowOpen() {
     QVERIFY2(saved.contains("Options/MaxOlio=25") && saved.contains("Components/Nitrometano=0"),
              qPrintable(saved.join(' ')));
     QVERIFY(fixture.settingsFile().startsWith("; kept by hand\r\n[Form]\r\n"));
+}
+
+void SettingsTest::refusedSaveKeepsTheWindowUntilAnAllowedClose_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::newRow("a read-only file") << Refusal::ReadOnlyFile;
+    QTest::newRow("another user's link") << Refusal::OtherUsersLink;
+    QTest::newRow("another program holds the folder's lock") << Refusal::HeldLock;
+    QTest::newRow("the folder's sync fails") << Refusal::UnconfirmedSync;
+}
+
+// A save refused for who owns the file, where its link leads, another program's lock or a disk
+// that cannot confirm the save: the box says why, the window stays open, the file (or the file a
+// link leads to) is as it was; once the cause is gone, the next close saves and the window
+// closes. The save runs under the busy cursor, which is gone when the box shows.
+void SettingsTest::refusedSaveKeepsTheWindowUntilAnAllowedClose() {
+    QFETCH(Refusal, refusal);
+    if (refusal == Refusal::OtherUsersLink && ::geteuid() != 0)
+        QSKIP("another user's link needs root to lay it out: run the test as root");
+    // The settings' folder, which the user owns, in a folder the user may reach.
+    QTemporaryDir root;
+    QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+    const QString folder = root.filePath("program");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/velimora.INI";
+    const QString privateFile = root.filePath("private.INI");
+    const QByteArray before = lines({"; kept by hand", "[Form]", "Top=100", "Left=100"});
+    auto own = [](const QString& file, uid_t owner, mode_t mode) {
+        const QByteArray name = QFile::encodeName(file);
+        return ::lchown(name.constData(), owner, owner) == 0 &&
+               (mode == 0 || ::chmod(name.constData(), mode) == 0);
+    };
+    QVERIFY(own(folder, ActingAsUser::user(), 0755));
+    fixture.settingsPathOverride = path;
+    fixture.settingsBeforeOpen = before;
+    if (refusal == Refusal::OtherUsersLink) {
+        fixture.settingsBeforeOpen = QByteArray();
+        QFile secret(privateFile);
+        QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write(before) == before.size());
+        secret.close();
+        QVERIFY(QFile::link(privateFile, path));
+        QVERIFY(own(path, ActingAsUser::kOtherUser, 0));
+    }
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    QList<bool> busyAtBox;
+    velimora::setErrorBoxPresenter([&](const QString& text) {
+        fixture.errors << text;
+        busyAtBox << (QGuiApplication::overrideCursor() != nullptr);
+    });
+    if (refusal != Refusal::OtherUsersLink)
+        QVERIFY(own(path, ActingAsUser::user(), refusal == Refusal::ReadOnlyFile ? 0444 : 0644));
+    int lock = -1;
+    if (refusal == Refusal::HeldLock) {
+        lock = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(::flock(lock, LOCK_EX) == 0);
+    }
+    failFolderSyncs = refusal == Refusal::UnconfirmedSync;
+
+    const QString closeAgain = ". Close the window again to exit without saving the settings.";
+    const QString expected[] = {
+        "Unable to write to " + path + ".",
+        "Unable to write to " + path + ": the link " + path + " belongs to another user (" +
+            (::getpwuid(ActingAsUser::kOtherUser)
+                 ? QString::fromLocal8Bit(::getpwuid(ActingAsUser::kOtherUser)->pw_name)
+                 : QString("user %1").arg(ActingAsUser::kOtherUser)) +
+            "), and only links that belong to you or to root are followed" + closeAgain,
+        "Unable to write to " + path +
+            ": another program has kept its folder locked for more than 2 seconds" + closeAgain,
+        "The settings file " + path +
+            " was written, but the system could not confirm it is on disk.",
+    };
+    {
+        const ActingAsUser user;
+        QVERIFY(user.acting());
+        cursorAtSync = -1;
+        QVERIFY(!w.close());
+    }
+    QCOMPARE(fixture.errors, QStringList{expected[static_cast<int>(refusal)]});
+    QCOMPARE(busyAtBox, QList<bool>{false});
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(w.isVisible());
+    if (refusal == Refusal::UnconfirmedSync)
+        QCOMPARE(cursorAtSync.load(), int(Qt::WaitCursor));
+    else if (refusal == Refusal::OtherUsersLink)
+        QVERIFY(QFileInfo(path).isSymLink() && fixture.settingsFile() == before);
+    else
+        QVERIFY(fixture.settingsFile() == before);
+
+    // The cause goes: the file is made writable, the link removed, the lock freed, the disk mended.
+    if (refusal == Refusal::OtherUsersLink)
+        QVERIFY(QFile::remove(path));
+    QVERIFY(refusal == Refusal::OtherUsersLink || own(path, ActingAsUser::user(), 0644));
+    if (lock >= 0)
+        ::close(lock);
+    failFolderSyncs = false;
+    const int syncsBefore = folderSyncs;
+    {
+        const ActingAsUser user;
+        QVERIFY(w.close());
+    }
+    QCOMPARE(fixture.errors.size(), 1);
+    const QStringList saved = entries(fixture.settingsFile());
+    QVERIFY2(saved.contains("Components/Nitrometano=0"), qPrintable(saved.join(' ')));
+    // The bytes were already there after the unconfirmed save: the close synced the folder alone.
+    QCOMPARE(folderSyncs - syncsBefore, 1);
+    if (refusal == Refusal::OtherUsersLink) {
+        QFile secret(privateFile);
+        QVERIFY(secret.open(QIODevice::ReadOnly) && secret.readAll() == before);
+    }
 }
 
 // "Settings..." edits the window's own options: a lowered oil maximum acts at the next percentage

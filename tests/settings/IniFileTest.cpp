@@ -365,24 +365,31 @@ TEST_F(IniFileTest, WritesKeepThePermissions) {
     }
 }
 
-TEST_F(IniFileTest, WritesGoThroughASymbolicLinkToItsTarget) {
+// The user's own links, here a chain of two, are followed: the file they lead to is replaced, not
+// the links. A link to nothing is never written through, nor read. (The links of other users
+// and root's are in FileOwnership.)
+TEST_F(IniFileTest, WritesGoThroughTheUsersOwnLinksToAFileThatIsThere) {
     QDir(m_dir.path()).mkdir("real");
     writeBytes(path("real/velimora.INI"), "[Form]\r\nTop=1\r\n");
-    ASSERT_TRUE(QFile::link("real/velimora.INI", path()));
+    ASSERT_TRUE(QFile::link("velimora.INI", path("real/alias.INI")));
+    ASSERT_TRUE(QFile::link("real/alias.INI", path()));
     IniFile(path()).writeInteger("Form", "Top", 2);
-    EXPECT_TRUE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), path("real/velimora.INI"));
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), path("real/alias.INI"));
+    EXPECT_EQ(QFileInfo(path("real/alias.INI")).symLinkTarget(), path("real/velimora.INI"));
     EXPECT_EQ(fileBytes(path("real/velimora.INI")), "[Form]\r\nTop=2\r\n");
+    EXPECT_EQ(IniFile(path()).readInteger("Form", "Top", 10), 2);
 
-    // A link to a file not yet there creates the file.
     ASSERT_TRUE(QFile::link("real/new.INI", path("new.INI")));
-    IniFile(path("new.INI")).writeInteger("Form", "Top", 3);
-    EXPECT_TRUE(QFileInfo(path("new.INI")).isSymLink());
-    EXPECT_EQ(fileBytes(path("real/new.INI")), "[Form]\r\nTop=3\r\n");
+    EXPECT_EQ(writeError(path("new.INI")), unableToWrite(path("new.INI")) + ": it is a link to " +
+                                               path("real/new.INI").toStdString() +
+                                               ", which does not exist");
+    EXPECT_FALSE(QFileInfo::exists(path("real/new.INI")));
+    EXPECT_EQ(load(IniFile(path("new.INI"))), defaults());
 
     EXPECT_EQ(filesInFolder(), (QStringList{"new.INI", "real", "velimora.INI"}));
-    EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"new.INI", "velimora.INI"}));
+    EXPECT_EQ(QDir(path("real"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"alias.INI", "velimora.INI"}));
 }
 
 // Bounded time: a file over kMaxFileSize (16 MiB) is never read, and each read is one pass over at
@@ -532,7 +539,8 @@ TEST_F(IniFileTest, AKilledSaveLeavesEitherTheOldOrTheNewFile) {
 
 // Each system call of a save failing in turn: the error names the file, the file is as it was
 // byte for byte and no temporary file stays; then a save with the system's own calls goes
-// through. A failed sync of the folder comes after the rename: the new file is then in place.
+// through. A failed sync of the folder comes after the rename: the new file is then in place, and
+// the error says so. (The calls that keep the owner and the permissions are in FileOwnership.)
 TEST_F(IniFileTest, AFailedCallOfTheSaveLeavesTheOldFile) {
     using Inject = std::function<void(FileCalls&)>;
     const struct {
@@ -586,7 +594,9 @@ TEST_F(IniFileTest, AFailedCallOfTheSaveLeavesTheOldFile) {
         FileCalls calls = FileCalls::system();
         c.inject(calls);
         EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()),
-                  unableToWrite(path()))
+                  c.replaced ? "The settings file " + path().toStdString() +
+                                   " was written, but the system could not confirm it is on disk"
+                             : unableToWrite(path()))
             << c.name;
         EXPECT_TRUE(fileBytes(path()) == (c.replaced ? after : before)) << c.name;
         EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"}) << c.name;
@@ -732,6 +742,48 @@ TEST_F(IniFileTest, SavesInOneFolderTakeTurns) {
     EXPECT_TRUE(fileBytes(path()) == savedInto("[Other]\r\nKept=1\r\n", closingSettings()));
     ::close(go[0]);
     ::close(go[1]);
+}
+
+// Another program holds the folder's lock past the wait: nothing is saved, the error says why;
+// once the lock is free, the next save goes through.
+TEST_F(IniFileTest, ASaveNeverGoesAheadWithoutTheLock) {
+    const std::string before = handKeptFile();
+    writeBytes(path(), before);
+    const int folder = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    EXPECT_EQ(saveError(IniFile(path(), QChar(',')), closingSettings()),
+              "refused: " + unableToWrite(path()) +
+                  ": another program has kept its folder locked for more than 2 seconds");
+    EXPECT_TRUE(fileBytes(path()) == before);
+    EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
+    ::close(folder);
+    EXPECT_EQ(saveError(IniFile(path(), QChar(',')), closingSettings()), "");
+    EXPECT_TRUE(fileBytes(path()) == savedInto(before, closingSettings()));
+}
+
+// A save whose folder sync failed has its file in place: the next save syncs the folder again,
+// even when it changes nothing, until a sync goes through; after that, a save that changes
+// nothing syncs nothing again.
+TEST_F(IniFileTest, AFolderSyncThatFailedIsTriedAgainByTheNextSave) {
+    writeBytes(path(), handKeptFile());
+    auto syncs = std::make_shared<std::vector<int>>(); // each sync's result
+    auto failing = std::make_shared<bool>(true);
+    FileCalls calls = FileCalls::system();
+    calls.syncFolder = [syncs, failing](int folder) {
+        const int result = *failing ? int(failWith(EIO)) : ::fsync(folder);
+        syncs->push_back(result);
+        return result;
+    };
+    const std::string unconfirmed = "The settings file " + path().toStdString() +
+                                    " was written, but the system could not confirm it is on disk";
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()), unconfirmed);
+    EXPECT_TRUE(fileBytes(path()) == savedInto(handKeptFile(), closingSettings()));
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()), unconfirmed);
+    *failing = false;
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()), "");
+    EXPECT_EQ(saveError(IniFile(path(), QChar(','), calls), closingSettings()), "");
+    EXPECT_EQ(*syncs, (std::vector<int>{-1, -1, 0}));
+    EXPECT_EQ(filesInFolder(), QStringList{"velimora.INI"});
 }
 
 // The last byte of a UTF-16 file of odd length is no character: the save keeps it at the end,
