@@ -32,8 +32,8 @@ bash "$root/scripts/require-tools.sh" bench.sh cmake:cmake Xvfb:xvfb openbox:ope
 
 echo "== Build (development preset, $build)" >&2
 cmake -S "$root" --preset development -B "$build" >/dev/null
-cmake --build "$build" -j2 --target velimora bare_window startup_bench preview_bench page_bench \
-    calculate_bench save_bench >/dev/null
+cmake --build "$build" -j2 --target probed_program bare_window startup_bench preview_bench \
+    page_bench calculate_bench save_bench >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -73,8 +73,9 @@ echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, $(free -g | awk '
     "$(uname -sr), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# The program's settings file lives beside it: a copy keeps the build's own file out of it.
-cp "$build/app/velimora" "$work/velimora"
+# The program's start-up with the probe (bench/ProbedProgram.cpp). Its settings file lives beside
+# it: a copy, under the program's own name, keeps the build's files out of it.
+cp "$build/bench/probed_program" "$work/velimora"
 for wm in openbox none; do
     echo
     echo "== Start-up: Velimora / bare Qt window (Xvfb $screen, window manager: $wm)"
