@@ -66,7 +66,8 @@ wait_until() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 display_said() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
 wait_until Xvfb "$xvfb" "$work/xvfb.log" display_said
