@@ -1,7 +1,12 @@
 #include "Startup.h"
 
+#include "Application.h"
 #include "BuildInfo.h"
+#include "EventGuard.h"
 #include "Fonts.h"
+#include "HintLine.h"
+#include "MainWindow.h"
+#include "Printing.h"
 #include "SettingsPaths.h"
 #include "ToolTipTiming.h"
 
@@ -25,6 +30,22 @@ QString settingsFilePath() {
         return velimora::settingsPathInUserConfig(qEnvironmentVariable("XDG_CONFIG_HOME"),
                                                   QDir::homePath());
     return velimora::settingsPathBesideExecutable(QCoreApplication::applicationFilePath());
+}
+
+int runProgram(int& argc, char** argv, const BeforeShow& beforeShow) {
+    Application app(argc, argv);
+    setUpApplication(app);
+
+    // An error while starting shows the error box, then the program ends normally.
+    return guardedStartup([&app, &beforeShow] {
+        HintLine hintLine;
+        ApplicationPrinter printer;
+        MainWindow window(hintLine, printer, settingsFilePath());
+        if (beforeShow)
+            beforeShow(window);
+        window.show();
+        return app.exec();
+    });
 }
 
 } // namespace velimora

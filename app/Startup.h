@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QApplication;
+class QWidget;
 
 namespace velimora {
 
@@ -13,5 +16,14 @@ void setUpApplication(QApplication& app);
 // The settings file of this run: beside the executable, named after it with ".INI"; in an
 // installed build, velimora/velimora.INI in the user's configuration folder.
 QString settingsFilePath();
+
+// Runs on the main window once it is built, before it is first shown.
+using BeforeShow = std::function<void(QWidget& window)>;
+
+// The whole program, what main() runs: the application, the main window on this run's settings
+// file, the event loop; returns the exit code. An error while starting shows the error box, then
+// the program ends normally. The start-up benchmark's executable runs the same, with its probe
+// as beforeShow; the program users run passes none.
+int runProgram(int& argc, char** argv, const BeforeShow& beforeShow = {});
 
 } // namespace velimora

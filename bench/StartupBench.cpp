@@ -1,8 +1,8 @@
 // Start-up of the program against a bare Qt window of the same build, each a whole process on the
 // display in $DISPLAY, seen two ways. Runs alternate between the two programs.
-//   startup_bench [--runs N] [--warmup N] [--each] PROGRAM BARE_WINDOW
+//   startup_bench [--runs N] [--warmup N] [--each] PROBED_PROGRAM BARE_WINDOW
 // (--each: one line per run as well)
-// - The process's own view: StartupProbe (VELIMORA_STARTUP_PROBE=report) writes the time its
+// - The process's own view: StartupProbe, which both executables carry, writes the time its
 //   window's first paint was flushed, its peak resident memory then (VmHWM) and its CPU time.
 // - The X server's view, through a connection of the benchmark's own: the moment the program's
 //   top-level window (found by _NET_WM_PID) is mapped, and the first frame: the first time, after
@@ -323,7 +323,7 @@ Run runOnce(const std::vector<std::string>& command, ServerView& server) {
         fail(program + " ended abnormally; its output:\n" + output);
     if (paintNs < 0 || server.frameNs() < 0)
         fail(program +
-             " ended before its first paint was seen (is VELIMORA_STARTUP_PROBE passed on?); "
+             " ended before its first paint was seen (is it one that carries the probe?); "
              "its output:\n" +
              output);
 
@@ -365,10 +365,9 @@ int main(int argc, char* argv[]) {
             programs.push_back(arg);
     }
     if (programs.size() != 2 || runs < 1 || warmup < 0)
-        fail("usage: startup_bench [--runs N] [--warmup N] [--each] PROGRAM BARE_WINDOW");
+        fail("usage: startup_bench [--runs N] [--warmup N] [--each] PROBED_PROGRAM BARE_WINDOW");
     if (!std::getenv("DISPLAY"))
         fail("no DISPLAY: run it under Xvfb (scripts/bench.sh does)");
-    setenv("VELIMORA_STARTUP_PROBE", "report", 1);
     ServerView server;
 
     // Unmeasured runs first, so both start from warm file caches (and the program from a

@@ -57,8 +57,6 @@ private:
 } // namespace
 
 void installStartupProbe(QWidget& window) {
-    if (qEnvironmentVariableIsEmpty("VELIMORA_STARTUP_PROBE"))
-        return;
     window.installEventFilter(new FirstPaintProbe(window));
 }
 

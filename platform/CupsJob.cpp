@@ -15,9 +15,9 @@ namespace velimora {
 
 namespace {
 
-// libcups is opened on the first print, not linked: linked, it and the security libraries it
-// needs would load and initialise on every start, for a command most runs never use. By then
-// Qt's own CUPS support has mostly loaded it already.
+// libcups is opened on the first print, not linked (CupsJob.h says why), as the library whose
+// header this is built against: its functions keep the header's types.
+static_assert(CUPS_VERSION_MAJOR == 2, "the header is not libcups.so.2's: name its library here");
 constexpr const char* kCupsLibrary = "libcups.so.2";
 
 struct CupsApi {
@@ -66,11 +66,6 @@ const CupsApi& cups() {
     }();
     return api;
 }
-
-// Where Qt's CUPS print engine keeps the options its print dialog collects as name/value pairs
-// (job options, pages per sheet, the printer's own options from "Properties"). Qt has no public
-// name for the key.
-constexpr auto kQtCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 class JobOptions {
 public:

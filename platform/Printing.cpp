@@ -158,7 +158,8 @@ bool ApplicationPrinter::runPrintDialog(QPrinter& printer, QWidget* owner) {
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
     // On CUPS, Qt's dialog offers page ranges (for the queue to apply) even when none are asked
-    // for, and enables them again whenever another printer is picked.
+    // for, and enables them again whenever another printer is picked. The names are those of
+    // Qt's own forms (Printing.h).
     new DisabledChildren(&dialog, {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
                                    "printSelection", "printCurrentPage"});
 

@@ -49,6 +49,10 @@ public:
     // The system print dialog, owned by owner, centred across its screen a third of the way down;
     // all pages, with its page-range, selection and current-page choices disabled (also when
     // another printer is picked), no print to file.
+    // Not public API: on CUPS, Qt's dialog offers page ranges whatever its options say, and has no
+    // call to withhold them, so they are disabled by their object names inside Qt's dialog,
+    // checked against Qt 6.4. tests/platform/PrintingTest.cpp fails on any other Qt version until
+    // they are checked again, and whenever the dialog offers a range choice these names miss.
     static bool runPrintDialog(QPrinter& printer, QWidget* owner);
 
 private:

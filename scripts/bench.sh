@@ -27,42 +27,22 @@ done
 if [ "$(id -u)" -eq 0 ] && [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
     bash "$root/scripts/setup.sh" --test >&2
 fi
-bash "$root/scripts/require-tools.sh" bench.sh cmake:cmake Xvfb:xvfb openbox:openbox xprop:x11-utils \
-    free:procps
+bash "$root/scripts/require-tools.sh" bench.sh cmake:cmake free:procps
 
 echo "== Build (development preset, $build)" >&2
 cmake -S "$root" --preset development -B "$build" >/dev/null
-cmake --build "$build" -j2 --target velimora bare_window startup_bench preview_bench page_bench \
-    calculate_bench save_bench >/dev/null
+cmake --build "$build" -j2 --target probed_program bare_window startup_bench preview_bench \
+    page_bench calculate_bench save_bench >/dev/null
 
 work=$(mktemp -d)
-pids=()
-stop_display() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    pids=()
-}
-trap 'stop_display; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
-# A display of our own, with the window manager named (or none): Xvfb picks a free number and
-# writes it to the pipe.
-start_display() {
-    local wm=$1 displayfd number
-    exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    if ! read -r -t 10 -u "$displayfd" number; then
-        echo "bench: Xvfb did not start" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    exec {displayfd}<&-
-    export DISPLAY=:$number
-    if [ "$wm" = openbox ]; then
-        openbox --sm-disable >/dev/null 2>&1 &
-        pids+=($!)
-        sh "$root/scripts/wait-for-window-manager.sh"
-    fi
+# COMMAND on a display of its own, under openbox (on_display openbox ...) or none (none ...).
+on_display() {
+    local wm=$1 options=(--screen "${screen}x24")
+    shift
+    if [ "$wm" = openbox ]; then options+=(--window-manager); fi
+    bash "$root/scripts/with-display.sh" "${options[@]}" "$@"
 }
 
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
@@ -73,22 +53,20 @@ echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, $(free -g | awk '
     "$(uname -sr), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# The program's settings file lives beside it: a copy keeps the build's own file out of it.
-cp "$build/app/velimora" "$work/velimora"
+# The program's start-up with the probe (bench/ProbedProgram.cpp). Its settings file lives beside
+# it: a copy, under the program's own name, keeps the build's files out of it.
+cp "$build/bench/probed_program" "$work/velimora"
 for wm in openbox none; do
     echo
     echo "== Start-up: Velimora / bare Qt window (Xvfb $screen, window manager: $wm)"
-    start_display "$wm"
-    "$build/bench/startup_bench" --runs "$runs" "$work/velimora" "$build/bench/bare_window"
-    stop_display
+    on_display "$wm" "$build/bench/startup_bench" --runs "$runs" "$work/velimora" \
+        "$build/bench/bare_window"
 done
 
-start_display openbox
 echo
-"$build/bench/preview_bench"
+on_display openbox "$build/bench/preview_bench"
 echo
-"$build/bench/page_bench"
-stop_display
+on_display openbox "$build/bench/page_bench"
 
 echo
 echo "== The calculation alone, up to the report's lines"

@@ -10,7 +10,7 @@ set -euo pipefail
 
 CHECK_SETTINGS=${CHECK_SETTINGS:-1}
 SCREENSHOT_DIR=${SCREENSHOT_DIR:-}
-wait_steps=300 # tenths of a second to wait for the window manager, the window, the exit
+wait_steps=300 # tenths of a second to wait for the window, the exit
 
 # wait_for COMMAND...: runs COMMAND every tenth of a second until it succeeds, for a bounded time.
 wait_for() {
@@ -22,17 +22,13 @@ wait_for() {
     return 1
 }
 
-# On the virtual display: start, find the window, close it, report the exit code.
+# On the virtual display, under its window manager: start, find the window, close it, report the
+# exit code.
 if [ "${1:-}" = --on-display ]; then
     home=$2
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    trap 'kill "$wm" 2>/dev/null || true' EXIT
-    sh "$(dirname "$0")/wait-for-window-manager.sh" || { echo "FAILED: the window manager did not start"; exit 1; }
-
     HOME=$home QT_QPA_PLATFORM=xcb velimora &
     app=$!
-    window() { xdotool search --onlyvisible --pid "$app" --name '^Velimora$' | head -n 1; }
+    window() { xdotool search --all --onlyvisible --pid "$app" --name '^Velimora$' | head -n 1; }
     mapped() { [ -n "$(window)" ]; }
     ended() { ! kill -0 "$app" 2>/dev/null; }
     if ! wait_for mapped; then
@@ -65,7 +61,7 @@ build=$root/build-package
 if [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
     bash "$root/scripts/setup.sh" --test
 fi
-tools=(xvfb-run:xvfb xauth:xauth openbox:openbox xdotool:xdotool wmctrl:wmctrl xprop:x11-utils)
+tools=(xdotool:xdotool wmctrl:wmctrl)
 [ -z "$SCREENSHOT_DIR" ] || tools+=(import:imagemagick convert:imagemagick)
 bash "$root/scripts/require-tools.sh" package-test.sh "${tools[@]}"
 
@@ -95,7 +91,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 [ -z "$SCREENSHOT_DIR" ] || mkdir -p "$SCREENSHOT_DIR"
 CHECK_SETTINGS=$CHECK_SETTINGS SCREENSHOT_DIR=$SCREENSHOT_DIR \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --on-display "$home"
+    bash "$root/scripts/with-display.sh" --screen 1024x768x24 --window-manager \
+    bash "$0" --on-display "$home"
 if [ "$CHECK_SETTINGS" = 1 ]; then
     [ -f "$home/.config/velimora/velimora.INI" ] ||
         { echo "FAILED: no settings file in ~/.config/velimora"; exit 1; }

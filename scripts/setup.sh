@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales # the tests run in the users' own locale too
-    xvfb xauth openbox xdotool wmctrl
+    xvfb openbox xdotool wmctrl # scripts/with-display.sh, the placement and package tests
     x11-utils # xprop and xwininfo: the placement test, waiting for the window manager
     cups printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream # install_tests

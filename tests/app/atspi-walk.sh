@@ -7,7 +7,6 @@ set -euo pipefail
 
 program=$1
 need() { command -v "$1" >/dev/null || { echo "atspi-walk: $1 is missing (install $2)"; exit 1; }; }
-need Xvfb xvfb
 need dbus-run-session dbus-daemon
 # Debian's own Python, where python3-pyatspi installs, whatever else stands first on the path.
 python=/usr/bin/python3
@@ -18,29 +17,20 @@ python=/usr/bin/python3
     { echo "atspi-walk: pyatspi is missing (install python3-pyatspi)"; exit 1; }
 
 work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 # The settings file lives beside the executable: the worked example, loaded at the start.
 cp "$program" "$work/velimora"
 printf '[Components]\r\nQta=1000\r\nOlio=2\r\nRicino=10\r\nSintetico=5\r\nNitrometano=2\r\n' \
     >"$work/velimora.INI"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "atspi-walk: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-
-export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 # Qt speaks AT-SPI only when a screen reader asks for it; here the walk is the reader.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset SESSION_MANAGER
-timeout 120 dbus-run-session -- bash -c '
+# A display of its own, no window manager.
+bash "$(dirname "$0")/../../scripts/with-display.sh" --screen 1280x1024x24 \
+    timeout 120 dbus-run-session -- bash -c '
     "$1/velimora" >"$1/velimora.log" 2>&1 &
     app=$!
     status=0

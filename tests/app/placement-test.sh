@@ -11,21 +11,18 @@ set -euo pipefail
 
 program=$1
 scripts=$(dirname "$0")/../../scripts
-sh "$scripts/require-tools.sh" placement-test xvfb-run:xvfb xauth:xauth openbox:openbox \
-    xdotool:xdotool wmctrl:wmctrl xprop:x11-utils xwininfo:x11-utils
+sh "$scripts/require-tools.sh" placement-test xdotool:xdotool wmctrl:wmctrl xprop:x11-utils \
+    xwininfo:x11-utils
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The settings file lives beside the executable.
 cp "$program" "$work/velimora"
-cp "$scripts/wait-for-window-manager.sh" "$scripts/require-tools.sh" "$work/"
 
 cat >"$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -euo pipefail
 work=$1
-openbox >"$work/openbox.log" 2>&1 &
-sh "$work/wait-for-window-manager.sh" || { cat "$work/openbox.log"; exit 1; }
 field() { xwininfo -id "$1" | sed -n "s/.*$2: *//p"; }
 # Starts the program and waits for its window: sets app and window.
 start() {
@@ -67,8 +64,8 @@ measure() {
 # Closes the window and appends the saved placement (Top Left Height Width) to the file $2.
 close_and_save() {
     wmctrl -i -c "$window"
-    for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$app" 2>/dev/null; then echo "$1: still running 10 s after the close"; kill "$app"; exit 1; fi
+    for _ in $(seq 1200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$app" 2>/dev/null; then echo "$1: still running 60 s after the close"; kill "$app"; exit 1; fi
     wait "$app" || { echo "$1: exit code $?"; cat "$work/$1.log"; exit 1; }
     tr -d '\r' <"$work/velimora.INI" | sed -n 's/^\(Top\|Left\|Width\|Height\)=//p' | tr '\n' ' ' >>"$2"
     echo >>"$2"
@@ -90,28 +87,50 @@ close_and_save small "$work/small-saved.txt"
 
 # The help window and the options dialog, opened from the keyboard: no minimize box, and the
 # help window centred on its own outer rectangle. Writes "allowed actions" and "help shown".
+# Each step waits for what the previous one shows or closes, not for a time: the keys go to the
+# window with the input focus, which the window manager hands on in its own time.
 rm -f "$work/velimora.INI"
 start dialogs
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 0.3
-dialog_window() {
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] && { echo "$found"; return; }
+main=$window
+shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+# Waits until the program shows the number of windows $1 (menus included); fails the run if not.
+expect_windows() {
+    for _ in $(seq 1200); do
+        [ "$(shown_windows)" = "$1" ] && return
         sleep 0.05
     done
+    echo "dialogs: $(shown_windows) window(s) shown after 60 s, not $1"
+    exit 1
 }
-main=$window
-xdotool key alt+o; sleep 0.3; xdotool key s
-window=$(dialog_window '^Opzioni$')
+# With the main window active, opens a menu by its key and picks an item by its own.
+menu() {
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+    xdotool key "$1"
+    expect_windows 2
+    xdotool key "$2"
+}
+# The shown window named $1: sets window.
+named_window() {
+    for _ in $(seq 1200); do
+        window=$(xdotool search --all --onlyvisible --pid "$app" --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return
+        sleep 0.05
+    done
+    echo "dialogs: no window named $1 within 60 s"
+    exit 1
+}
+menu alt+o s
+named_window '^Opzioni$'
 xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/options-actions.txt"
-xdotool key Escape; sleep 0.3
-xdotool key alt+h; sleep 0.3; xdotool key a
-window=$(dialog_window '^Velimora - Help$')
+xdotool key Escape
+expect_windows 1
+menu alt+h a
+named_window '^Velimora - Help$'
 measure
 echo "$shown" >"$work/help-shown.txt"
 xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/help-actions.txt"
-xdotool key Return; sleep 0.3
+xdotool key Return
+expect_windows 1
 window=$main
 close_and_save dialogs "$work/dialogs-saved.txt"
 
@@ -125,7 +144,9 @@ echo "$shown" >"$work/restored-shown.txt"
 close_and_save restored "$work/restored-saved.txt"
 SESSION
 chmod +x "$work/session.sh"
-QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work"
+# A display of its own, under openbox, which manages it before the session starts.
+QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C bash "$scripts/with-display.sh" --screen 1024x768x24 \
+    --window-manager "$work/session.sh" "$work"
 
 status=0
 expected=$(printf '%s\r\n' '[Form]' 'Top=10' 'Left=10' 'Height=640' 'Width=853' 'Maximized=0' \

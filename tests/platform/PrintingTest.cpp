@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,8 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVersionNumber>
 
 #ifdef VELIMORA_HAVE_CUPS
+#include "CupsJob.h"
+
+#include <QPrintEngine>
 #include <cups/cups.h>
 #endif
 
@@ -216,20 +221,39 @@ QMap<QString, QString> jobAttributes(int job) {
 
 enum class Refusal { QueueRejectsJobs, SchedulerGone };
 
-// The range choices of Qt's print dialog, by object name.
-const QStringList kRangeChoices = {"printRange",       "from",          "to",
-                                   "pagesRadioButton", "pagesLineEdit", "printSelection",
-                                   "printCurrentPage"};
+// The range choices of Qt's print dialog, found by their kind rather than by the names the
+// program disables them by, so that one Qt adds or renames shows up: in the group of "Print all",
+// every other radio button and every field.
+QList<QWidget*> rangeChoices(const QWidget* dialog) {
+    QList<QWidget*> choices;
+    const auto* all = dialog->findChild<QRadioButton*>("printAll");
+    if (!all || !all->parentWidget())
+        return choices;
+    for (QWidget* child : all->parentWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(child->parentWidget()))
+            continue; // a spin box's own line edit
+        if ((qobject_cast<QRadioButton*>(child) && child != all) ||
+            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QLineEdit*>(child))
+            choices << child;
+    }
+    return choices;
+}
 
-// Those of them that the user can use.
+// Those of them that the user can use, by name.
 QStringList offeredRangeChoices(const QWidget* dialog) {
     QStringList offered;
-    for (const QString& name : kRangeChoices) {
-        const auto* choice = dialog->findChild<QWidget*>(name);
-        if (choice && choice->isVisibleTo(dialog) && choice->isEnabled())
-            offered << name;
-    }
+    for (const QWidget* choice : rangeChoices(dialog))
+        if (choice->isVisibleTo(dialog) && choice->isEnabled())
+            offered << choice->objectName();
     return offered;
+}
+
+// Confirms a dialog with its OK button.
+void pressOk(QWidget* dialog) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!buttons)
+        return dialog->close(), void();
+    buttons->button(QDialogButtonBox::Ok)->click();
 }
 
 void expandOptions(QWidget* dialog) {
@@ -260,6 +284,8 @@ private slots:
     void dialogChoicesReachTheQueue();
     void refusedJobFailsWithTheSystemsReason_data();
     void refusedJobFailsWithTheSystemsReason();
+    void qtInternalsWereCheckedForThisQt();
+    void dialogLeavesItsCupsOptionsUnderTheKeyRead();
 };
 
 void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
@@ -495,6 +521,7 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
         QString printer;
         bool allPages = false;
         QStringList rangeChoices;
+        bool rangeChoicesFound = false;
         QStringList rangeChoicesEnabledAgain;
         QStringList printerChoices;
         bool fileNameShown = true;
@@ -516,10 +543,10 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
         const auto* all = dialog->findChild<QRadioButton*>("printAll");
         seen.allPages = all && all->isChecked() && all->isVisibleTo(dialog);
         seen.rangeChoices = offeredRangeChoices(dialog);
+        seen.rangeChoicesFound = !rangeChoices(dialog).isEmpty();
         // As Qt's dialog does when another printer is picked.
-        for (const QString& name : kRangeChoices)
-            if (auto* choice = dialog->findChild<QWidget*>(name))
-                choice->setEnabled(true);
+        for (QWidget* choice : rangeChoices(dialog))
+            choice->setEnabled(true);
         seen.rangeChoicesEnabledAgain = offeredRangeChoices(dialog);
         if (const auto* printers = dialog->findChild<QComboBox*>("printers"))
             for (int i = 0; i < printers->count(); ++i)
@@ -543,6 +570,7 @@ void PrintingTest::systemDialogOffersOnlyTheWholeDocument() {
     if (systemQueue)
         QCOMPARE(seen.printer, QPrinterInfo::defaultPrinterName());
     QVERIFY2(seen.allPages, "\"Print all\" is not the chosen range");
+    QVERIFY2(seen.rangeChoicesFound, "no range choices beside \"Print all\" to look at");
     QCOMPARE(seen.rangeChoices, QStringList());
     QCOMPARE(seen.rangeChoicesEnabledAgain, QStringList());
     // The system's printers and nothing else: no entry that prints to a file, no file name.
@@ -604,12 +632,6 @@ void PrintingTest::dialogChoicesReachTheQueue() {
     bool propertiesSeen = false;
     ModalWatchdog watchdog;
     // Each answer opens the next window from the event loop, so the watchdog sees it.
-    const auto print = [](QWidget* dialog) {
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!buttons)
-            return dialog->close(), void();
-        buttons->button(QDialogButtonBox::Ok)->click();
-    };
     const auto answerProperties = [&](QWidget* properties) {
         auto* landscape = properties->findChild<QRadioButton*>("landscape");
         QComboBox* naming = nullptr;
@@ -623,7 +645,7 @@ void PrintingTest::dialogChoicesReachTheQueue() {
         landscape->click();
         naming->setCurrentIndex(naming->findText(kJobFirst));
         propertiesSeen = true;
-        watchdog.answerNext(print);
+        watchdog.answerNext(pressOk);
         buttons->button(QDialogButtonBox::Ok)->click();
     };
     watchdog.answerNext([&](QWidget* modal) {
@@ -719,6 +741,49 @@ void PrintingTest::refusedJobFailsWithTheSystemsReason() {
     QVERIFY2(error->startsWith(QString("Printing on \"%1\" failed: ").arg(queue)) &&
                  error->contains(reason),
              qPrintable(*error));
+}
+
+// The print dialog's range choices are disabled by their object names inside Qt's dialog, and the
+// dialog's CUPS options are read from Qt's print engine under a key Qt does not publish
+// (Printing.h, CupsJob.h). Neither is public API; both were checked against Qt 6.4's sources.
+void PrintingTest::qtInternalsWereCheckedForThisQt() {
+    const QVersionNumber qt = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
+    QVERIFY2(qt.majorVersion() == 6 && qt.minorVersion() == 4,
+             qPrintable(QString("Qt %1, not 6.4: check the object names runPrintDialog disables "
+                                "against this Qt's print dialog (qprintsettingsoutput.ui) and "
+                                "kQtCupsOptionsKey against its PPK_CupsOptions (qcups_p.h), then "
+                                "update the version here")
+                            .arg(qVersion())));
+}
+
+void PrintingTest::dialogLeavesItsCupsOptionsUnderTheKeyRead() {
+#ifndef VELIMORA_HAVE_CUPS
+    QSKIP("built without CUPS: no job options are read");
+#else
+    REQUIRE_PDF_QUEUE();
+    bool accepted = false;
+    QStringList options;
+    ModalWatchdog watchdog;
+    watchdog.answerNext(pressOk);
+    ApplicationPrinter printer(
+        ApplicationPrinter::setUpSystemDefault, [&](QPrinter& chosen, QWidget* owner) {
+            accepted = ApplicationPrinter::runPrintDialog(chosen, owner);
+            options = chosen.printEngine()->property(kQtCupsOptionsKey).toStringList();
+            return false; // nothing to print
+        });
+    PageView page;
+    QVERIFY(!printer.print(*page.document(), nullptr));
+    const QStringList failures = watchdog.takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY(accepted);
+
+    // Name/value pairs, among them the job priority that Qt's dialog always sets.
+    const qsizetype priority = options.indexOf("job-priority");
+    QVERIFY2(options.size() % 2 == 0 && priority >= 0 && priority % 2 == 0,
+             qPrintable("Qt's print dialog left no job options under the key submitCupsJob reads: "
+                        "found [" +
+                        options.join(", ") + "]"));
+#endif
 }
 
 QTEST_MAIN(PrintingTest)
