@@ -55,7 +55,7 @@ MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString 
                        QWidget* parent)
     : QMainWindow(parent), m_hintLine(hintLine), m_printer(printer),
       m_settingsPath(std::move(settingsPath)), m_inputPanel(new InputPanel(this)),
-      m_resultsPanel(new ResultsPanel(this)), m_form(*m_inputPanel) {
+      m_resultsPanel(new ResultsPanel(this)), m_form(*m_inputPanel, m_language) {
     setObjectName("mainWindow");
     setWindowTitle("Velimora");
     setWindowIcon(pictures::appIcon());

@@ -14,6 +14,7 @@
 
 #include "MixFields.h"
 #include "MixForm.h"
+#include "QtTranslation.h"
 #include "WindowPlacement.h"
 
 #include <QMainWindow>
@@ -88,6 +89,7 @@ private:
 
     InputPanel* m_inputPanel = nullptr;
     ResultsPanel* m_resultsPanel = nullptr;
+    QtTranslation m_language;
     MixForm m_form;
 
     bool m_activated = false;

@@ -18,18 +18,17 @@ namespace velimora {
 void setUpApplication(QApplication& app) {
     // The name captions the error box and names the taskbar button.
     QApplication::setApplicationName("Velimora");
-    QApplication::setApplicationVersion(velimora::buildInfo::kFileVersion);
+    QApplication::setApplicationVersion(buildInfo::kFileVersion);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName("example.velimora.Velimora");
-    velimora::installFontSubstitutes();
-    velimora::installToolTipTiming(app);
+    installFontSubstitutes();
+    installToolTipTiming(app);
 }
 
 QString settingsFilePath() {
-    if (velimora::buildInfo::kSettingsInUserConfig)
-        return velimora::settingsPathInUserConfig(qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                                  QDir::homePath());
-    return velimora::settingsPathBesideExecutable(QCoreApplication::applicationFilePath());
+    if (buildInfo::kSettingsInUserConfig)
+        return settingsPathInUserConfig(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+    return settingsPathBesideExecutable(QCoreApplication::applicationFilePath());
 }
 
 int runProgram(int& argc, char** argv, const BeforeShow& beforeShow) {

@@ -37,7 +37,9 @@ bool MixForm::percentEdited(PercentField field) {
 }
 
 std::string MixForm::quantityEdited() const {
-    return "ml " + m_fields.quantityText();
+    return fillIn(
+        m_language.text("velimora::Preview", QT_TRANSLATE_NOOP("velimora::Preview", "ml %1")),
+        {m_fields.quantityText()});
 }
 
 LimitedResult MixForm::limitFields() {
@@ -70,9 +72,9 @@ MixPreview MixForm::refresh() {
     preview.syntheticGauge = gaugeValue(percents.synthetic);
     preview.nitroGauge = gaugeValue(percents.nitromethane);
     preview.bands = tubeBands(kTubeTop, m_inputs);
-    preview.quantityCaption = quantityCaption(m_inputs);
-    preview.oilTotal = oilTotalText(m_inputs);
-    preview.tubeDescription = tubeDescription(m_inputs);
+    preview.quantityCaption = quantityCaption(m_inputs, m_language);
+    preview.oilTotal = oilTotalText(m_inputs, m_language);
+    preview.tubeDescription = tubeDescription(m_inputs, m_language);
     return preview;
 }
 
@@ -81,7 +83,7 @@ void MixForm::calculate(ReportPage& page) {
         page.clearPage();
     const std::string quantityText = m_fields.quantityText();
     capture(quantityText, std::nullopt);
-    for (const ReportLine& line : calculationReport(m_inputs, quantityText))
+    for (const ReportLine& line : calculationReport(m_inputs, quantityText, m_language))
         page.appendLine(line.text, line.fontSize, line.underlined);
 }
 

@@ -4,6 +4,7 @@
 #include "MixTypes.h"
 #include "PercentLimits.h"
 #include "PreviewGeometry.h"
+#include "Translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,9 +43,11 @@ struct SavedInputs {
 // reports to a ReportPage; every rule it applies is a function of the model.
 class MixForm {
 public:
-    // The inputs start as `captured`, as if captured before: all zero for a new window.
-    explicit MixForm(MixFields& fields, const MixInputs& captured = {})
-        : m_fields(fields), m_inputs(captured) {}
+    // Texts in `language`. The inputs start as `captured`, as if captured before: all zero for a
+    // new window.
+    explicit MixForm(MixFields& fields, const Translation& language = italian(),
+                     const MixInputs& captured = {})
+        : m_fields(fields), m_language(language), m_inputs(captured) {}
 
     // The inputs as last captured.
     const MixInputs& inputs() const { return m_inputs; }
@@ -83,6 +86,7 @@ private:
     void capture(const std::string& quantityText, const std::optional<LimitedPercents>& limited);
 
     MixFields& m_fields;
+    const Translation& m_language;
     MixOptions m_options;
     MixInputs m_inputs;
     std::optional<LimitedField> m_lastEdited;

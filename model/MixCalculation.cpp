@@ -65,43 +65,58 @@ MixAmounts computeAmounts(const MixInputs& inputs, float q) {
     return a;
 }
 
-std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a) {
+std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a,
+                                    const Translation& language) {
+    const auto say = [&language](const char* source, std::initializer_list<std::string_view> args) {
+        return fillIn(language.text("velimora::Report", source), args);
+    };
     const auto amount = [](float ml) { return formatFixed(ml, 1, 6); };
     std::vector<ReportLine> lines;
     const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
 
     // The oils' sum is taken in double: two percentages of 32-bit range cannot overflow it.
-    lines.push_back({"Preparazione di ml " + formatWhole(in.quantity) + " di miscela" + " al " +
-                         formatWhole(truncateToWhole(double{in.castor} + in.synthetic)) +
-                         " % di olio",
+    lines.push_back({say(QT_TRANSLATE_NOOP("velimora::Report",
+                                           "Preparazione di ml %1 di miscela al %2 % di olio"),
+                         {formatWhole(in.quantity),
+                          formatWhole(truncateToWhole(double{in.castor} + in.synthetic))}),
                      12, true});
     if (in.castor != 0.0f)
-        add(formatWhole(whole(in.castor), 4) + " % Olio di Ricino");
+        add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 % Olio di Ricino"),
+                {formatWhole(whole(in.castor), 4)}));
     if (in.synthetic != 0.0f)
-        add(formatWhole(whole(in.synthetic), 4) + " % Olio di Sintetico");
+        add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 % Olio di Sintetico"),
+                {formatWhole(whole(in.synthetic), 4)}));
     if (in.nitromethane != 0.0f)
-        add(formatWhole(whole(in.nitromethane), 4) + " % Nitrometano");
+        add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 % Nitrometano"),
+                {formatWhole(whole(in.nitromethane), 4)}));
 
-    // Appended, not "\n" + amount(...): g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
+    // The empty line before the amounts belongs to the alcohol's line. Appended, not "\n" + ...:
+    // g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
     std::string alcohol = "\n";
-    alcohol += amount(a.mlAlcohol);
-    alcohol += " ml di Alcool";
-    if (in.alcoholOil != 0.0f)
-        alcohol += " (impuro) al " + formatWhole(whole(in.alcoholOil)) + " % di Olio già incluso";
+    alcohol +=
+        in.alcoholOil != 0.0f
+            ? say(QT_TRANSLATE_NOOP("velimora::Report",
+                                    "%1 ml di Alcool (impuro) al %2 % di Olio già incluso"),
+                  {amount(a.mlAlcohol), formatWhole(whole(in.alcoholOil))})
+            : say(QT_TRANSLATE_NOOP("velimora::Report", "%1 ml di Alcool"), {amount(a.mlAlcohol)});
     add(std::move(alcohol));
     if (in.castor != 0.0f)
-        add(amount(a.mlCastor) + " ml di Olio di Ricino");
+        add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 ml di Olio di Ricino"),
+                {amount(a.mlCastor)}));
     if (in.synthetic != 0.0f)
-        add(amount(a.mlSynthetic) + " ml di Olio Sintetico");
+        add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 ml di Olio Sintetico"),
+                {amount(a.mlSynthetic)}));
     if (in.nitromethane != 0.0f)
-        add(amount(a.mlNitromethane) + " ml di Nitrometano");
+        add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 ml di Nitrometano"),
+                {amount(a.mlNitromethane)}));
     add("");
     return lines;
 }
 
-std::vector<ReportLine> calculationReport(const MixInputs& inputs, std::string_view quantityText) {
+std::vector<ReportLine> calculationReport(const MixInputs& inputs, std::string_view quantityText,
+                                          const Translation& language) {
     const float q = static_cast<float>(toDecimalNumber(quantityText));
-    return reportLines(inputs, computeAmounts(inputs, q));
+    return reportLines(inputs, computeAmounts(inputs, q), language);
 }
 
 } // namespace velimora

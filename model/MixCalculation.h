@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MixTypes.h"
+#include "Translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,12 +34,14 @@ struct ReportLine {
 };
 
 // The report of the amounts: a 12-point underlined header, then 10-point lines.
-std::vector<ReportLine> reportLines(const MixInputs& inputs, const MixAmounts& amounts);
+std::vector<ReportLine> reportLines(const MixInputs& inputs, const MixAmounts& amounts,
+                                    const Translation& language = italian());
 
 // What the calculate command appends once it has captured the inputs: the quantity field's
 // untrimmed text converted to q, the amounts and their report. Throws ConvertError
 // "'<text>' is not a valid floating point value" for a text that holds no number, and
 // DivisionByZero as computeAmounts does.
-std::vector<ReportLine> calculationReport(const MixInputs& inputs, std::string_view quantityText);
+std::vector<ReportLine> calculationReport(const MixInputs& inputs, std::string_view quantityText,
+                                          const Translation& language = italian());
 
 } // namespace velimora

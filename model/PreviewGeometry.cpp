@@ -31,19 +31,27 @@ TubeBands tubeBands(int tubeTop, const MixInputs& in) {
     return b;
 }
 
-std::string quantityCaption(const MixInputs& inputs) {
-    return "ml " + formatWhole(inputs.quantity);
+std::string quantityCaption(const MixInputs& inputs, const Translation& language) {
+    return fillIn(
+        language.text("velimora::Preview", QT_TRANSLATE_NOOP("velimora::Preview", "ml %1")),
+        {formatWhole(inputs.quantity)});
 }
 
-std::string tubeDescription(const MixInputs& inputs) {
-    return "Grafico delle %: Olio di Ricino " + formatWhole(truncateToWhole(inputs.castor)) +
-           " %, Olio Sintetico " + formatWhole(truncateToWhole(inputs.synthetic)) +
-           " %, Nitrometano " + formatWhole(truncateToWhole(inputs.nitromethane)) + " %";
+std::string tubeDescription(const MixInputs& inputs, const Translation& language) {
+    return fillIn(language.text("velimora::Preview",
+                                QT_TRANSLATE_NOOP("velimora::Preview",
+                                                  "Grafico delle %: Olio di Ricino %1 %, Olio "
+                                                  "Sintetico %2 %, Nitrometano %3 %")),
+                  {formatWhole(truncateToWhole(inputs.castor)),
+                   formatWhole(truncateToWhole(inputs.synthetic)),
+                   formatWhole(truncateToWhole(inputs.nitromethane))});
 }
 
-std::string oilTotalText(const MixInputs& inputs) {
-    return "ml " + formatGeneral(static_cast<double>(inputs.castor) + inputs.synthetic) +
-           " di Olio totale";
+std::string oilTotalText(const MixInputs& inputs, const Translation& language) {
+    // A percentage, worded in millilitres as ever.
+    return fillIn(language.text("velimora::Preview",
+                                QT_TRANSLATE_NOOP("velimora::Preview", "ml %1 di Olio totale")),
+                  {formatGeneral(static_cast<double>(inputs.castor) + inputs.synthetic)});
 }
 
 } // namespace velimora

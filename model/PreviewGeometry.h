@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MixTypes.h"
+#include "Translation.h"
 
 #include <string>
 
@@ -30,12 +31,12 @@ struct TubeBands {
 TubeBands tubeBands(int tubeTop, const MixInputs& inputs);
 
 // "ml <quantity>" beside the tube.
-std::string quantityCaption(const MixInputs& inputs);
+std::string quantityCaption(const MixInputs& inputs, const Translation& language = italian());
 
 // "ml <castor + synthetic> di Olio totale" for the status line (a percentage, worded as ever).
-std::string oilTotalText(const MixInputs& inputs);
+std::string oilTotalText(const MixInputs& inputs, const Translation& language = italian());
 
 // What the tube shows, in words, for a screen reader.
-std::string tubeDescription(const MixInputs& inputs);
+std::string tubeDescription(const MixInputs& inputs, const Translation& language = italian());
 
 } // namespace velimora

@@ -970,7 +970,7 @@ private:
         fields.quantity = in.quantity.toStdString();
         for (std::size_t i = 0; i < kFields.size(); ++i)
             fields.percent(kPercentFields[i]).text = in.percents[i].toStdString();
-        velimora::MixForm form(fields, in.captured);
+        velimora::MixForm form(fields, velimora::italian(), in.captured);
         form.options() = in.options;
         QString expected;
         try {

@@ -1,0 +1,11 @@
+#include "QtTranslation.h"
+
+#include <QCoreApplication>
+
+namespace velimora {
+
+std::string QtTranslation::text(const char* context, const char* source) const {
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+} // namespace velimora
