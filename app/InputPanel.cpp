@@ -8,6 +8,7 @@
 #include "SpinEdit.h"
 #include "TubeView.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,14 +45,12 @@ QFrame* makeLoweredFrame(QWidget* parent, const char* name, const QRect& bounds)
     return frame;
 }
 
-SpinEdit* makeSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int maxValue,
-                       const QString& hint) {
+SpinEdit* makeSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int maxValue) {
     auto* edit = new SpinEdit(parent);
     edit->setObjectName(name);
     edit->setMinValue(0);
     edit->setMaxValue(maxValue);
     edit->setGeometry(bounds);
-    edit->setToolTip(hint);
     return edit;
 }
 
@@ -78,65 +77,54 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
     clientLayout->addWidget(client);
 
     // Creation order is drawing order: later controls cover earlier ones.
-    QLabel* componentsTitle = makeHeading(client, "componentsTitle", "Componenti");
-    componentsTitle->setGeometry(4, 4, 181, 18);
+    m_componentsTitle = makeHeading(client, "componentsTitle", QString());
+    m_componentsTitle->setGeometry(4, 4, 181, 18);
     makeLoweredFrame(client, "inputFrame", {4, 22, 181, 203});
-    QLabel* graphTitle = makeHeading(client, "graphTitle", "Grafico delle %");
-    graphTitle->setGeometry(4, 225, 181, 18);
+    m_graphTitle = makeHeading(client, "graphTitle", QString());
+    m_graphTitle->setGeometry(4, 225, 181, 18);
     makeLoweredFrame(client, "graphFrame", {4, 243, 181, 130});
 
     // Over the whole panel, as bands typed out of range run past the tube.
     m_tubeView = new TubeView(client);
     m_tubeView->setObjectName("tubeView");
-    m_tubeView->setAccessibleName(graphTitle->text());
     auto* tubeLayout = new QVBoxLayout(client);
     tubeLayout->setContentsMargins(0, 0, 0, 0);
     tubeLayout->addWidget(m_tubeView);
 
-    QLabel* quantityCaption = makeLabel(client, "quantityCaption", "ml miscela da preparare",
-                                        {64, 32, 83, 26}, kBlue, true);
-    QLabel* alcoholOilCaption =
-        makeLabel(client, "alcoholOilCaption", "% di olio già presente nell'alcool",
-                  {62, 63, 115, 34}, kRed, true);
-    QLabel* castorCaption =
-        makeLabel(client, "castorCaption", "% Olio di Ricino", {62, 104, 90, 13}, kOlive);
-    QLabel* syntheticCaption =
-        makeLabel(client, "syntheticCaption", "% Olio Sintetico", {62, 143, 91, 13}, kRed);
-    QLabel* nitroCaption =
-        makeLabel(client, "nitroCaption", "% Nitrometano", {62, 182, 86, 13}, kHeadingBlue);
+    m_quantityCaption =
+        makeLabel(client, "quantityCaption", QString(), {64, 32, 83, 26}, kBlue, true);
+    m_alcoholOilCaption =
+        makeLabel(client, "alcoholOilCaption", QString(), {62, 63, 115, 34}, kRed, true);
+    m_castorCaption = makeLabel(client, "castorCaption", QString(), {62, 104, 90, 13}, kOlive);
+    m_syntheticCaption = makeLabel(client, "syntheticCaption", QString(), {62, 143, 91, 13}, kRed);
+    m_nitroCaption = makeLabel(client, "nitroCaption", QString(), {62, 182, 86, 13}, kHeadingBlue);
 
-    // Each gauge is named by the caption above it.
     m_castorGauge = makeGauge(client, "castorGauge", 120, kOlive);
-    m_castorGauge->setAccessibleName(castorCaption->text());
     m_syntheticGauge = makeGauge(client, "syntheticGauge", 159, kRed);
-    m_syntheticGauge->setAccessibleName(syntheticCaption->text());
     m_nitroGauge = makeGauge(client, "nitroGauge", 198, kHeadingBlue);
-    m_nitroGauge->setAccessibleName(nitroCaption->text());
 
     m_tubeQuantityLabel = makeLabel(client, "tubeQuantityLabel", QString(), {110, 329, 67, 24});
 
     // The headings are drawn last, over the frames.
-    componentsTitle->raise();
-    graphTitle->raise();
+    m_componentsTitle->raise();
+    m_graphTitle->raise();
 
     m_quantityEdit = new QuantityEdit(client);
     m_quantityEdit->setObjectName("quantityEdit");
     m_quantityEdit->setGeometry(8, 32, 48, 21);
-    m_quantityEdit->setToolTip("Soluzione Madre di Alcool");
 
-    m_alcoholOilEdit = makeSpinEdit(client, "alcoholOilEdit", {8, 64, 48, 22}, 15,
-                                    "% Olio soluto nella Soluzione Madre");
-    m_castorEdit = makeSpinEdit(client, "castorEdit", {8, 104, 49, 22}, 99, "% Soluto Olio Ricino");
-    m_syntheticEdit =
-        makeSpinEdit(client, "syntheticEdit", {8, 144, 49, 22}, 99, "% Soluto Olio Sintentico");
-    m_nitroEdit = makeSpinEdit(client, "nitroEdit", {8, 184, 49, 22}, 99, "% Soluto Nitrometano");
+    m_alcoholOilEdit = makeSpinEdit(client, "alcoholOilEdit", {8, 64, 48, 22}, 15);
+    m_castorEdit = makeSpinEdit(client, "castorEdit", {8, 104, 49, 22}, 99);
+    m_syntheticEdit = makeSpinEdit(client, "syntheticEdit", {8, 144, 49, 22}, 99);
+    m_nitroEdit = makeSpinEdit(client, "nitroEdit", {8, 184, 49, 22}, 99);
 
     // Each field is named by its caption.
-    quantityCaption->setBuddy(m_quantityEdit);
-    alcoholOilCaption->setBuddy(m_alcoholOilEdit);
-    castorCaption->setBuddy(m_castorEdit);
-    syntheticCaption->setBuddy(m_syntheticEdit);
-    nitroCaption->setBuddy(m_nitroEdit);
+    m_quantityCaption->setBuddy(m_quantityEdit);
+    m_alcoholOilCaption->setBuddy(m_alcoholOilEdit);
+    m_castorCaption->setBuddy(m_castorEdit);
+    m_syntheticCaption->setBuddy(m_syntheticEdit);
+    m_nitroCaption->setBuddy(m_nitroEdit);
+    retranslate();
 
     setTabOrder(m_quantityEdit, m_alcoholOilEdit);
     setTabOrder(m_alcoholOilEdit, m_castorEdit);
@@ -148,6 +136,34 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
                                PercentField::Synthetic, PercentField::Nitromethane})
         connect(percentEdit(field), &SpinEdit::changed, this,
                 [this, field] { emit percentEdited(field); });
+}
+
+void InputPanel::retranslate() {
+    m_componentsTitle->setText(tr("Componenti"));
+    m_graphTitle->setText(tr("Grafico delle %"));
+    m_quantityCaption->setText(tr("ml miscela da preparare"));
+    m_alcoholOilCaption->setText(tr("% di olio già presente nell'alcool"));
+    m_castorCaption->setText(tr("% Olio di Ricino"));
+    m_syntheticCaption->setText(tr("% Olio Sintetico"));
+    m_nitroCaption->setText(tr("% Nitrometano"));
+    m_quantityEdit->setToolTip(tr("Soluzione Madre di Alcool"));
+    m_alcoholOilEdit->setToolTip(tr("% Olio soluto nella Soluzione Madre"));
+    m_castorEdit->setToolTip(tr("% Soluto Olio Ricino"));
+    m_syntheticEdit->setToolTip(tr("% Soluto Olio Sintentico"));
+    m_nitroEdit->setToolTip(tr("% Soluto Nitrometano"));
+    // Each gauge is named by the caption above it; the tube by its heading until a refresh
+    // describes what it shows.
+    m_castorGauge->setAccessibleName(m_castorCaption->text());
+    m_syntheticGauge->setAccessibleName(m_syntheticCaption->text());
+    m_nitroGauge->setAccessibleName(m_nitroCaption->text());
+    if (!m_previewShown)
+        m_tubeView->setAccessibleName(m_graphTitle->text());
+}
+
+void InputPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        guarded([this] { retranslate(); });
+    QFrame::changeEvent(event);
 }
 
 SpinEdit* InputPanel::percentEdit(PercentField field) const {
@@ -192,8 +208,14 @@ void InputPanel::showPreview(const MixPreview& preview) {
             gauge->setProgress(*value);
     }
     m_tubeView->setBands(preview.bands);
-    m_tubeView->setAccessibleName(QString::fromStdString(preview.tubeDescription));
+    m_previewShown = true;
+    describeTube(preview.tubeDescription);
     showQuantityCaption(preview.quantityCaption);
+}
+
+void InputPanel::describeTube(const std::string& description) {
+    if (m_previewShown)
+        m_tubeView->setAccessibleName(QString::fromStdString(description));
 }
 
 void InputPanel::showQuantityCaption(const std::string& caption) {

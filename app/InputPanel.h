@@ -35,8 +35,13 @@ public:
     void showPreview(const MixPreview& preview);
     // The caption beside the tube alone, as the quantity is typed.
     void showQuantityCaption(const std::string& caption);
+    // What the tube tells a screen reader, once a refresh has drawn the mix.
+    void describeTube(const std::string& description);
     // Puts the caret in the quantity field.
     void focusQuantity();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 signals:
     // Every change of a field's text, typed or written by the program, at once. (Signal
@@ -45,7 +50,16 @@ signals:
     void percentEdited(velimora::PercentField field);
 
 private:
+    void retranslate();
     SpinEdit* percentEdit(PercentField field) const;
+
+    QLabel* m_componentsTitle = nullptr;
+    QLabel* m_graphTitle = nullptr;
+    QLabel* m_quantityCaption = nullptr;
+    QLabel* m_alcoholOilCaption = nullptr;
+    QLabel* m_castorCaption = nullptr;
+    QLabel* m_syntheticCaption = nullptr;
+    QLabel* m_nitroCaption = nullptr;
 
     QuantityEdit* m_quantityEdit = nullptr;
     SpinEdit* m_alcoholOilEdit = nullptr;
@@ -57,6 +71,7 @@ private:
     Gauge* m_nitroGauge = nullptr;
     TubeView* m_tubeView = nullptr;
     QLabel* m_tubeQuantityLabel = nullptr;
+    bool m_previewShown = false; // the tube describes the mix, not its heading
 };
 
 } // namespace velimora

@@ -26,34 +26,41 @@ namespace velimora {
 
 namespace {
 
-QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
-                    int image) {
-    auto* action = new QAction(pictures::toolIcon(image), caption, parent);
+QAction* makeAction(QObject* parent, const char* name, int image) {
+    auto* action = new QAction(pictures::toolIcon(image), QString(), parent);
     action->setObjectName(name);
-    action->setIconText(caption); // Qt would drop the "..." under the tool bar's pictures
-    // The hint shows as tooltip over tool buttons and in the status line over menu items.
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
     return action;
 }
 
-// A menu item that runs an action and shows its caption, hint and picture, the picture without
-// the tool bar's hot copy: a highlighted menu item asks for the active picture, and an item of
-// its own keeps the action's hot picture out of the menu.
-QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, QAction* action,
-                     int image) {
-    auto* item = menu->addAction(pictures::menuIcon(image), caption);
+// A menu item that runs an action and shows its picture without the tool bar's hot copy: a
+// highlighted menu item asks for the active picture, and an item of its own keeps the action's
+// hot picture out of the menu.
+QAction* addMenuItem(QMenu* menu, const char* name, QAction* action, int image) {
+    auto* item = menu->addAction(pictures::menuIcon(image), QString());
     item->setObjectName(name);
-    item->setStatusTip(action->statusTip());
     QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
     return item;
 }
 
+// The caption under the picture on the tool bar, the hint as its tooltip; the menu item's own
+// caption, with its access key, and the hint on the status line while it is highlighted.
+void setCommandTexts(QAction* action, QAction* menuItem, const QString& caption,
+                     const QString& menuCaption, const QString& hint) {
+    action->setText(caption);
+    action->setIconText(caption); // Qt would drop the "..." under the tool bar's pictures
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    if (menuItem) {
+        menuItem->setText(menuCaption);
+        menuItem->setStatusTip(hint);
+    }
+}
+
 } // namespace
 
-MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString settingsPath,
-                       QWidget* parent)
-    : QMainWindow(parent), m_hintLine(hintLine), m_printer(printer),
+MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, LanguageSwitcher& languages,
+                       QString settingsPath, QWidget* parent)
+    : QMainWindow(parent), m_hintLine(hintLine), m_printer(printer), m_languages(languages),
       m_settingsPath(std::move(settingsPath)), m_inputPanel(new InputPanel(this)),
       m_resultsPanel(new ResultsPanel(this)), m_form(*m_inputPanel, m_language) {
     setObjectName("mainWindow");
@@ -67,6 +74,7 @@ MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString 
     createPanels();
     createStatusBar();
     createLayout();
+    retranslate();
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setObjectName("refreshTimer");
@@ -84,40 +92,57 @@ MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createActions() {
-    m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", pictures::kQuit);
-    m_calculateAction =
-        makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", pictures::kCalculate);
-    m_clearAction = makeAction(this, "clearAction", "Pulisci", "Svuota la pagina dei risultati",
-                               pictures::kClear);
-    m_printAction =
-        makeAction(this, "printAction", "Stampa...", "Stampa la lista", pictures::kPrint);
-    m_optionsAction =
-        makeAction(this, "optionsAction", "Settings...", QString(), pictures::kOptions);
-    // No hint in the menu; the tool button has its own.
-    m_aboutAction = makeAction(this, "aboutAction", "About...", QString(), pictures::kAbout);
+    m_quitAction = makeAction(this, "quitAction", pictures::kQuit);
+    m_calculateAction = makeAction(this, "calculateAction", pictures::kCalculate);
+    m_clearAction = makeAction(this, "clearAction", pictures::kClear);
+    m_printAction = makeAction(this, "printAction", pictures::kPrint);
+    m_optionsAction = makeAction(this, "optionsAction", pictures::kOptions);
+    m_aboutAction = makeAction(this, "aboutAction", pictures::kAbout);
 }
 
 void MainWindow::createMenus() {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName("menuBar");
 
-    QMenu* fileMenu = m_menuBar->addMenu("&File");
-    fileMenu->setObjectName("fileMenu");
-    fileMenu->menuAction()->setStatusTip("Prepara una miscela");
-    addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, pictures::kCalculate);
-    addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, pictures::kPrint);
-    fileMenu->addSeparator()->setObjectName("fileSeparator");
-    addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, pictures::kQuit);
+    m_fileMenu = m_menuBar->addMenu(QString());
+    m_fileMenu->setObjectName("fileMenu");
+    m_calculateItem =
+        addMenuItem(m_fileMenu, "calculateItem", m_calculateAction, pictures::kCalculate);
+    m_printItem = addMenuItem(m_fileMenu, "printItem", m_printAction, pictures::kPrint);
+    m_fileMenu->addSeparator()->setObjectName("fileSeparator");
+    m_quitItem = addMenuItem(m_fileMenu, "quitItem", m_quitAction, pictures::kQuit);
 
-    QMenu* optionsMenu = m_menuBar->addMenu("&Opzioni");
-    optionsMenu->setObjectName("optionsMenu");
-    addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, pictures::kOptions);
+    m_optionsMenu = m_menuBar->addMenu(QString());
+    m_optionsMenu->setObjectName("optionsMenu");
+    m_optionsItem = addMenuItem(m_optionsMenu, "optionsItem", m_optionsAction, pictures::kOptions);
 
-    QMenu* helpMenu = m_menuBar->addMenu("&Help");
-    helpMenu->setObjectName("helpMenu");
-    addMenuItem(helpMenu, "aboutItem", "&About...", m_aboutAction, pictures::kAbout);
+    m_helpMenu = m_menuBar->addMenu(QString());
+    m_helpMenu->setObjectName("helpMenu");
+    m_aboutItem = addMenuItem(m_helpMenu, "aboutItem", m_aboutAction, pictures::kAbout);
 
     m_hintLine.watchMenuBar(m_menuBar);
+}
+
+void MainWindow::retranslate() {
+    setCommandTexts(m_quitAction, m_quitItem, tr("Esci"), tr("&Esci"), tr("Esci da Velimora"));
+    setCommandTexts(m_calculateAction, m_calculateItem, tr("Calcola"), tr("&Calcola"),
+                    tr("Prepara una miscela"));
+    setCommandTexts(m_clearAction, nullptr, tr("Pulisci"), QString(),
+                    tr("Svuota la pagina dei risultati"));
+    setCommandTexts(m_printAction, m_printItem, tr("Stampa..."), tr("&Stampa..."),
+                    tr("Stampa la lista"));
+    // No hint for these two in the menu; their tool buttons have their own.
+    setCommandTexts(m_optionsAction, m_optionsItem, tr("Settings..."), tr("&Settings..."),
+                    QString());
+    setCommandTexts(m_aboutAction, m_aboutItem, tr("About..."), tr("&About..."), QString());
+    // Set after their actions: a change of the action puts the action's tooltip on the button.
+    m_optionsButton->setToolTip(tr("Parametrizza i dati di calcolo"));
+    m_helpButton->setToolTip(tr("Informazioni su Velimora"));
+
+    m_fileMenu->setTitle(tr("&File"));
+    m_fileMenu->menuAction()->setStatusTip(tr("Prepara una miscela"));
+    m_optionsMenu->setTitle(tr("&Opzioni"));
+    m_helpMenu->setTitle(tr("&Help"));
 }
 
 void MainWindow::createToolBar() {
@@ -152,13 +177,11 @@ void MainWindow::createToolBar() {
     makeButton("calculateButton", 73)->setDefaultAction(m_calculateAction);
     makeButton("clearButton", 138)->setDefaultAction(m_clearAction);
     makeButton("printButton", 203)->setDefaultAction(m_printAction);
-    QToolButton* optionsButton = makeButton("optionsButton", 268);
-    optionsButton->setDefaultAction(m_optionsAction);
-    optionsButton->setToolTip("Parametrizza i dati di calcolo"); // its own, not the action's
+    m_optionsButton = makeButton("optionsButton", 268);
+    m_optionsButton->setDefaultAction(m_optionsAction);
     makeSeparator("helpSeparator", 333, 10);
-    QToolButton* helpButton = makeButton("helpButton", 343);
-    helpButton->setDefaultAction(m_aboutAction);
-    helpButton->setToolTip("Informazioni su Velimora"); // its own: the menu item has none
+    m_helpButton = makeButton("helpButton", 343);
+    m_helpButton->setDefaultAction(m_aboutAction);
 }
 
 void MainWindow::createPanels() {

@@ -25,11 +25,13 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QToolButton;
 
 namespace velimora {
 class ApplicationPrinter;
 class HintLine;
 class InputPanel;
+class LanguageSwitcher;
 class ResultsPanel;
 class TiledToolBar;
 
@@ -37,10 +39,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The hint line and the printer serve the whole run; the settings file is read when the
-    // window is first shown and written whenever it closes.
-    MainWindow(HintLine& hintLine, ApplicationPrinter& printer, QString settingsPath,
-               QWidget* parent = nullptr);
+    // The hint line, the printer and the language serve the whole run; the settings file is read
+    // when the window is first shown and written whenever it closes.
+    MainWindow(HintLine& hintLine, ApplicationPrinter& printer, LanguageSwitcher& languages,
+               QString settingsPath, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The inputs as last captured, and the options the options dialog edits.
@@ -51,6 +53,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // No menu of tool bars to show or hide: there is one, and it stays.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -62,6 +65,9 @@ private:
     void createStatusBar();
     void createLayout();
     void createConnections();
+    void retranslate();
+    // What the window shows of its own, not typed by the user, again in the language now in use.
+    void languageChanged();
 
     // Commands.
     void calculate();
@@ -85,6 +91,7 @@ private:
 
     HintLine& m_hintLine;
     ApplicationPrinter& m_printer;
+    LanguageSwitcher& m_languages;
     const QString m_settingsPath;
 
     InputPanel* m_inputPanel = nullptr;
@@ -105,9 +112,22 @@ private:
     QAction* m_aboutAction = nullptr;
 
     QMenuBar* m_menuBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    // The menu's own items for the actions (see addMenuItem).
+    QAction* m_calculateItem = nullptr;
+    QAction* m_printItem = nullptr;
+    QAction* m_quitItem = nullptr;
+    QAction* m_optionsItem = nullptr;
+    QAction* m_aboutItem = nullptr;
+
     TiledToolBar* m_toolBar = nullptr;
+    QToolButton* m_optionsButton = nullptr;
+    QToolButton* m_helpButton = nullptr;
     QWidget* m_panelGap = nullptr;
-    QLabel* m_statusText = nullptr; // the status bar's one text, across its whole width
+    QLabel* m_statusText = nullptr;     // the status bar's one text, across its whole width
+    bool m_statusShowsOilTotal = false; // written last by the refresh, not by a hint
 
     QTimer* m_refreshTimer = nullptr; // one refresh of the picture after a burst of edits
 };

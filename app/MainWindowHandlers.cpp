@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "IniValues.h"
 #include "InputPanel.h"
+#include "LanguageSwitcher.h"
 #include "MailLink.h"
 #include "OptionsDialog.h"
 #include "Printing.h"
@@ -63,7 +64,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showOptions() {
-    showOptionsDialog(this, m_form.options());
+    showOptionsDialog(this, m_form.options(), m_languages);
 }
 
 // --- The form's edits ----------------------------------------------------------------------------
@@ -86,12 +87,28 @@ void MainWindow::refreshPreview() {
     const MixPreview preview = m_form.refresh();
     m_inputPanel->showPreview(preview);
     m_statusText->setText(QString::fromStdString(preview.oilTotal));
+    m_statusShowsOilTotal = true;
 }
 
 // --- Events --------------------------------------------------------------------------------------
 
 void MainWindow::showHint() {
     m_statusText->setText(m_hintLine.hint());
+    m_statusShowsOilTotal = false;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        guarded([this] { languageChanged(); });
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::languageChanged() {
+    retranslate();
+    m_inputPanel->showQuantityCaption(m_form.quantityEdited());
+    m_inputPanel->describeTube(m_form.tubeDescription());
+    if (m_statusShowsOilTotal)
+        m_statusText->setText(QString::fromStdString(m_form.oilTotal()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -144,6 +161,7 @@ void MainWindow::loadSettings() {
     else
         m_placement.placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     m_form.options() = stored.options;
+    m_languages.use(stored.language);
     // Stored as numbers with decimals: truncated toward zero and held within 32 bits.
     m_form.load(stored.quantity,
                 {truncateToInt32(stored.alcoholOil), truncateToInt32(stored.castor),
@@ -162,6 +180,7 @@ void MainWindow::saveSettings() {
     stored.width = outer.width();
     stored.maximized = isMaximized();
     stored.options = m_form.options();
+    stored.language = m_languages.current();
     // Read only when they are saved: reading a field whose text is no number resets it.
     if (stored.options.saveOnExit) {
         const SavedInputs inputs = m_form.inputsToSave();

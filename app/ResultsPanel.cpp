@@ -1,11 +1,13 @@
 #include "ResultsPanel.h"
 
 #include "BuildInfo.h"
+#include "EventGuard.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "PageView.h"
 #include "PanelStyle.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,17 +20,14 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
 
-    QLabel* title = makeHeading(this, "resultsTitle", "Pagina dei risultati");
-    title->setFixedHeight(18);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_title = makeHeading(this, "resultsTitle", QString());
+    m_title->setFixedHeight(18);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_page = new PageView(this);
     m_page->setObjectName("resultsPage");
-    m_page->setAccessibleName(title->text());
 
-    m_creditLink = new LinkLabel("Velimora è freeware  -  scrivi all'autore: " +
-                                     QString::fromUtf8(buildInfo::kAuthor),
-                                 this);
+    m_creditLink = new LinkLabel(this);
     m_creditLink->setObjectName("creditLink");
     m_creditLink->setFixedHeight(18);
     // Clipped, like every other control, when the window is made narrow: its text sets no
@@ -39,11 +38,25 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QFrame(parent) {
     credit.setItalic(true);
     m_creditLink->showAsLink(credit);
 
-    layout->addWidget(title);
+    layout->addWidget(m_title);
     layout->addWidget(m_page, 1);
     layout->addWidget(m_creditLink);
 
     connect(m_creditLink, &LinkLabel::activated, this, &ResultsPanel::creditActivated);
+    retranslate();
+}
+
+void ResultsPanel::retranslate() {
+    m_title->setText(tr("Pagina dei risultati"));
+    m_page->setAccessibleName(m_title->text());
+    m_creditLink->setText(tr("Velimora è freeware  -  scrivi all'autore: %1")
+                              .arg(QString::fromUtf8(buildInfo::kAuthor)));
+}
+
+void ResultsPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        guarded([this] { retranslate(); });
+    QFrame::changeEvent(event);
 }
 
 void ResultsPanel::clearPage() {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QTextDocument;
 
 namespace velimora {
@@ -24,10 +25,16 @@ public:
     const QTextDocument& document() const;
 
 signals:
-    // The credit line was clicked or activated from the keyboard.
+    // The credit line was clicked.
     void creditActivated();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
+    QLabel* m_title = nullptr;
     PageView* m_page = nullptr;
     LinkLabel* m_creditLink = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "EventGuard.h"
 #include "Fonts.h"
 #include "HintLine.h"
+#include "LanguageSwitcher.h"
 #include "MainWindow.h"
 #include "Printing.h"
 #include "SettingsPaths.h"
@@ -39,7 +40,8 @@ int runProgram(int& argc, char** argv, const BeforeShow& beforeShow) {
     return guardedStartup([&app, &beforeShow] {
         HintLine hintLine;
         ApplicationPrinter printer;
-        MainWindow window(hintLine, printer, settingsFilePath());
+        LanguageSwitcher languages;
+        MainWindow window(hintLine, printer, languages, settingsFilePath());
         if (beforeShow)
             beforeShow(window);
         window.show();

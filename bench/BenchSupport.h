@@ -3,6 +3,7 @@
 // Shared by the window benchmarks: the main window on a settings file of its own.
 
 #include "HintLine.h"
+#include "LanguageSwitcher.h"
 #include "MainWindow.h"
 #include "Printing.h"
 #include "Spread.h"
@@ -17,7 +18,7 @@ namespace velimora::bench {
 // The main window as the program opens it, with no settings file yet.
 class BenchWindow {
 public:
-    BenchWindow() : window(hintLine, printer, settings.filePath("velimora.INI")) {}
+    BenchWindow() : window(hintLine, printer, languages, settings.filePath("velimora.INI")) {}
 
     // Shows the window and waits until it is on screen and, when asked, active.
     bool show(const char* bench, bool active) {
@@ -36,9 +37,10 @@ private:
     QTemporaryDir settings;
     velimora::HintLine hintLine;
     velimora::ApplicationPrinter printer;
+    velimora::LanguageSwitcher languages;
 
 public:
-    velimora::MainWindow window; // declared last: built on the three above
+    velimora::MainWindow window; // declared last: built on the four above
 };
 
 } // namespace velimora::bench

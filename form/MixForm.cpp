@@ -42,6 +42,14 @@ std::string MixForm::quantityEdited() const {
         {m_fields.quantityText()});
 }
 
+std::string MixForm::oilTotal() const {
+    return oilTotalText(m_inputs, m_language);
+}
+
+std::string MixForm::tubeDescription() const {
+    return velimora::tubeDescription(m_inputs, m_language);
+}
+
 LimitedResult MixForm::limitFields() {
     // Read in this order: a text that is no number is put back to 0 as it is read, which is an
     // edit of that field.
@@ -73,8 +81,8 @@ MixPreview MixForm::refresh() {
     preview.nitroGauge = gaugeValue(percents.nitromethane);
     preview.bands = tubeBands(kTubeTop, m_inputs);
     preview.quantityCaption = quantityCaption(m_inputs, m_language);
-    preview.oilTotal = oilTotalText(m_inputs, m_language);
-    preview.tubeDescription = tubeDescription(m_inputs, m_language);
+    preview.oilTotal = oilTotal();
+    preview.tubeDescription = tubeDescription();
     return preview;
 }
 

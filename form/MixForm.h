@@ -61,6 +61,10 @@ public:
     bool percentEdited(PercentField field);
     // The caption beside the tube as the quantity field's text changes: the text as typed.
     std::string quantityEdited() const;
+    // The status line's oil total and the tube's description of the inputs as last captured, in
+    // the language now in use (a change of language shows them again without a refresh).
+    std::string oilTotal() const;
+    std::string tubeDescription() const;
 
     // The refresh after a burst of edits: the limits on the castor, synthetic and nitromethane
     // fields (each field they cut is rewritten and selected), a capture, and the picture of the

@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         isTypedPercent(inputs.synthetic) && isTypedPercent(inputs.nitromethane)) {
         const int r = static_cast<int>(inputs.castor), s = static_cast<int>(inputs.synthetic),
                   n = static_cast<int>(inputs.nitromethane);
-        FUZZ_CHECK(bands.nitro == (Band{tubeTop, n + 1}));
-        FUZZ_CHECK(bands.synthetic == (Band{tubeTop + n, s + 1}));
-        FUZZ_CHECK(bands.castor == (Band{tubeTop + n + s, r + 1}));
+        FUZZ_CHECK(bands.nitro == (BandSpan{tubeTop, n + 1}));
+        FUZZ_CHECK(bands.synthetic == (BandSpan{tubeTop + n, s + 1}));
+        FUZZ_CHECK(bands.castor == (BandSpan{tubeTop + n + s, r + 1}));
     }
 
     FUZZ_CHECK(quantityCaption(inputs) == "ml " + std::to_string(inputs.quantity));

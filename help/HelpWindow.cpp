@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "WindowTypes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -28,13 +29,55 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kTextGround(255, 255, 128);
 
-const QString kLinkHint = QStringLiteral("Scrivi all'autore di Velimora");
+// The help text, a line for each line of the window.
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "velimora::HelpWindow",
+    "PROGRAMMA FREEWARE - Dedicato a tutti gli aeromodellisti \n"
+    "\n"
+    "Il programma calcola le quantità, in millilitri, dei vari componenti utilizzati\n"
+    "per produrre un quantità definita di mischela per aeromodellismo.\n"
+    "\n"
+    "Descrizione dei campi:\n"
+    "\n"
+    "\n"
+    " - ml miscela da preparare: si tratta della quantità espressa in millilitri\n"
+    "                            di miscela complessiva da preparare.\n"
+    " - % di olio già presente nell'alcool: solitamente l'alcool utilizzato non è\n"
+    "                            mai puro e quindi si inserisce la percentuale di\n"
+    "                            olio già presente nell'alcool. Questa sarà poi\n"
+    "                            sottratta automaticamente dalla percentuale di\n"
+    "                            olio inserita nei successivi campi. Esempio:\n"
+    "                            1000 ml di miscela al 10% di Ricino e 5 di\n"
+    "                            Sintetico. Se nell'alcool utilizzato per la miscela\n"
+    "                            è presente il 2% di olio, il programma provvederà a\n"
+    "                            ridurre a 9% la quantità di ricino ed al 4% quella\n"
+    "                            dell'olio sintetico. Il risultato è una miscela\n"
+    "                            complessiva al 15% di olio.\n"
+    " - % Olio di Ricino: percentuale di olio di Ricino da aggiundere alla miscela\n"
+    " - % Olio Sintetico: percentuale di olio Sintetico da aggiundere alla miscela\n"
+    " - % Nitrometano: percentuale di Nitrometano da aggiundere alla miscela\n"
+    "\n"
+    "\n"
+    " Formula utilizzata per il calcolo di una soluzione che non fa uso\n"
+    " di Nitrometano. Per aggiungere Nitrometano bisogna fare il calcolo\n"
+    " degli olii su un totale di soluzione meno la percentuale di Nitrometano.\n"
+    "\n"
+    "ml Soluzione Madre:  (Soluzione Finale * (100 - (Soluto Ricino +\n"
+    "                        Soluto Sintetico)))/%Alcool\n"
+    "ml Soluto Totale:     Soluzione Finale - Soluzione Madre\n"
+    "ml Soluto Ricino:    (% Soluto Ricino * ml Soluto Totale)/\n"
+    "                        (% Soluto Ricino + % Soluto Sintetico)\n"
+    "ml Soluto Sintetico: (% Soluto Sintetico * ml Soluto Totale)/\n"
+    "                        (% Soluto Ricino + % Soluto Sintetico)\n"
+    "\n"
+    "");
 
 LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& address, QPoint at) {
     auto* link = new LinkLabel(address, parent);
     link->setObjectName(name);
     link->showAsLink(pixelFont("Verdana", 11));
-    link->setToolTip(kLinkHint);
+    link->setToolTip(
+        QCoreApplication::translate("velimora::HelpWindow", "Scrivi all'autore di Velimora"));
     // Only the address itself is the link.
     link->move(at);
     link->adjustSize();
@@ -43,48 +86,9 @@ LinkLabel* makeMailLink(QWidget* parent, const char* name, const QString& addres
 
 } // namespace
 
-QStringList helpTextLines() {
-    return {
-        "PROGRAMMA FREEWARE - Dedicato a tutti gli aeromodellisti ",
-        "",
-        "Il programma calcola le quantità, in millilitri, dei vari componenti utilizzati",
-        "per produrre un quantità definita di mischela per aeromodellismo.",
-        "",
-        "Descrizione dei campi:",
-        "",
-        "",
-        " - ml miscela da preparare: si tratta della quantità espressa in millilitri",
-        "                            di miscela complessiva da preparare.",
-        " - % di olio già presente nell'alcool: solitamente l'alcool utilizzato non è",
-        "                            mai puro e quindi si inserisce la percentuale di",
-        "                            olio già presente nell'alcool. Questa sarà poi",
-        "                            sottratta automaticamente dalla percentuale di",
-        "                            olio inserita nei successivi campi. Esempio:",
-        "                            1000 ml di miscela al 10% di Ricino e 5 di",
-        "                            Sintetico. Se nell'alcool utilizzato per la miscela",
-        "                            è presente il 2% di olio, il programma provvederà a",
-        "                            ridurre a 9% la quantità di ricino ed al 4% quella",
-        "                            dell'olio sintetico. Il risultato è una miscela",
-        "                            complessiva al 15% di olio.",
-        " - % Olio di Ricino: percentuale di olio di Ricino da aggiundere alla miscela",
-        " - % Olio Sintetico: percentuale di olio Sintetico da aggiundere alla miscela",
-        " - % Nitrometano: percentuale di Nitrometano da aggiundere alla miscela",
-        "",
-        "",
-        " Formula utilizzata per il calcolo di una soluzione che non fa uso",
-        " di Nitrometano. Per aggiungere Nitrometano bisogna fare il calcolo",
-        " degli olii su un totale di soluzione meno la percentuale di Nitrometano.",
-        "",
-        "ml Soluzione Madre:  (Soluzione Finale * (100 - (Soluto Ricino +",
-        "                        Soluto Sintetico)))/%Alcool",
-        "ml Soluto Totale:     Soluzione Finale - Soluzione Madre",
-        "ml Soluto Ricino:    (% Soluto Ricino * ml Soluto Totale)/",
-        "                        (% Soluto Ricino + % Soluto Sintetico)",
-        "ml Soluto Sintetico: (% Soluto Sintetico * ml Soluto Totale)/",
-        "                        (% Soluto Ricino + % Soluto Sintetico)",
-        "",
-        "",
-    };
+// The help text, its lines as the window shows them; written in Italian, in the language in use.
+QString helpText() {
+    return QCoreApplication::translate("velimora::HelpWindow", kHelpText);
 }
 
 QPoint centredOnDesktop(const QList<QRect>& screens, const QSize& window) {
@@ -159,7 +163,7 @@ void HelpWindow::createHeader() {
     m_picture->setGeometry(15, 15, 64, 32);
     m_picture->setAccessibleName(QStringLiteral("About Velimora")); // what a click on it opens
 
-    m_headerLabel = new QLabel(QStringLiteral("Velimora - di %1 - %2")
+    m_headerLabel = new QLabel(tr("Velimora - di %1 - %2")
                                    .arg(QString::fromUtf8(buildInfo::kAuthor),
                                         QString::fromUtf8(buildInfo::kDevelopmentYears)),
                                m_headerPanel);
@@ -185,7 +189,7 @@ void HelpWindow::createHelpText() {
     m_helpText->setPalette(palette);
     m_helpText->setAcceptRichText(false);
     m_helpText->setLineWrapMode(QTextEdit::NoWrap);
-    m_helpText->setPlainText(helpTextLines().join(QLatin1Char('\n')));
+    m_helpText->setPlainText(helpText());
     m_helpText->setReadOnly(true);
     m_helpText->setAccessibleName(windowTitle());
     m_helpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -196,7 +200,7 @@ void HelpWindow::createButtonPanel() {
     m_buttonPanel->setObjectName("buttonPanel");
     m_buttonPanel->setGeometry(0, 259, 432, 39);
 
-    m_okButton = new QPushButton(pictures::icon(":/images/check.png"), "OK", m_buttonPanel);
+    m_okButton = new QPushButton(pictures::icon(":/images/check.png"), tr("OK"), m_buttonPanel);
     m_okButton->setObjectName("okButton");
     m_okButton->setGeometry(172, 8, 89, 25);
     m_okButton->setDefault(true);
@@ -222,7 +226,7 @@ void HelpWindow::writeToCredit() {
 void HelpWindow::showAbout() {
     // Owned, like the help window, by the main window.
     showAboutBox(parentWidget() ? parentWidget() : this, QStringLiteral("Velimora"),
-                 QStringLiteral("Copyright © %1\nAnni di sviluppo: %2")
+                 tr("Copyright © %1\nAnni di sviluppo: %2")
                      .arg(QString::fromUtf8(buildInfo::kAuthor),
                           QString::fromUtf8(buildInfo::kDevelopmentYears)));
 }

@@ -15,8 +15,8 @@ namespace velimora {
 
 class LinkLabel;
 
-// The help text, one entry a line.
-QStringList helpTextLines();
+// The help text, its lines as the window shows them, in the language in use.
+QString helpText();
 
 // The top-left corner that centres a window of `window` size (frame included) on the desktop that
 // the screens make together, their united geometry. A window larger than the desktop keeps to its

@@ -2,7 +2,23 @@
 
 #include "IniFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace velimora {
+
+namespace {
+
+constexpr const char* kInterface = "Interfaccia";
+constexpr const char* kLanguage = "Lingua";
+
+InterfaceLanguage languageNamed(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name == "en" ? InterfaceLanguage::English : InterfaceLanguage::Italian;
+}
+
+} // namespace
 
 StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
     const IniText ini = file.read();
@@ -25,6 +41,7 @@ StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
     s.castor = ini.readFloat("Components", "Ricino", d.castor);
     s.synthetic = ini.readFloat("Components", "Sintetico", d.synthetic);
     s.nitromethane = ini.readFloat("Components", "Nitrometano", d.nitromethane);
+    s.language = languageNamed(ini.readString(kInterface, kLanguage));
     return s;
 }
 
@@ -39,17 +56,22 @@ void writeStoredSettings(IniText& ini, const StoredSettings& s) {
     ini.writeInteger("Form", "Width", s.width);
     ini.writeBool("Opitons", "Loaded", s.options.saveOnExit);
     ini.writeBool("Form", "Maximized", s.maximized);
-    if (!s.options.saveOnExit)
-        return;
-
-    ini.writeBool("Options", "Aggiungi", s.options.append);
-    ini.writeInteger("Options", "MaxOlio", s.options.maxOil);
-    ini.writeInteger("Options", "MaxNitro", s.options.maxNitro);
-    ini.writeInteger("Components", "Qta", s.quantity);
-    ini.writeFloat("Components", "Olio", s.alcoholOil);
-    ini.writeFloat("Components", "Ricino", s.castor);
-    ini.writeFloat("Components", "Sintetico", s.synthetic);
-    ini.writeFloat("Components", "Nitrometano", s.nitromethane);
+    if (s.options.saveOnExit) {
+        ini.writeBool("Options", "Aggiungi", s.options.append);
+        ini.writeInteger("Options", "MaxOlio", s.options.maxOil);
+        ini.writeInteger("Options", "MaxNitro", s.options.maxNitro);
+        ini.writeInteger("Components", "Qta", s.quantity);
+        ini.writeFloat("Components", "Olio", s.alcoholOil);
+        ini.writeFloat("Components", "Ricino", s.castor);
+        ini.writeFloat("Components", "Sintetico", s.synthetic);
+        ini.writeFloat("Components", "Nitrometano", s.nitromethane);
+    }
+    // Like the placement, the language is kept whatever the save flag says. A file that never
+    // left Italian gets no entry for it.
+    if (s.language == InterfaceLanguage::English)
+        ini.writeString(kInterface, kLanguage, "en");
+    else if (!ini.readString(kInterface, kLanguage).empty())
+        ini.writeString(kInterface, kLanguage, "it");
 }
 
 } // namespace velimora

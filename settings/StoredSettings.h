@@ -12,6 +12,9 @@ namespace velimora {
 class IniFile;
 class IniText;
 
+// The language of the interface; Italian unless the file says otherwise.
+enum class InterfaceLanguage { Italian, English };
+
 struct StoredSettings {
     bool maximized = false;
     // The window's outer rectangle, frame and title bar included.
@@ -26,6 +29,7 @@ struct StoredSettings {
     double castor = 0;
     double synthetic = 0;
     double nitromethane = 0;
+    InterfaceLanguage language = InterfaceLanguage::Italian;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -35,9 +39,10 @@ struct StoredSettings {
 StoredSettings readStoredSettings(const IniFile& ini, QSize screen);
 
 // The placement, the save flag and the maximized state; the options and the components only when
-// `stored.options.saveOnExit` is on. One after the other, as separate writes would leave them,
-// into the text of the file; then the file is replaced once. Throws IniWriteError (or
-// IniRefusedError) when the file cannot be replaced, which is then left as it was.
+// `stored.options.saveOnExit` is on; the language once it is not Italian (or was not before). One
+// after the other, as separate writes would leave them, into the text of the file; then the file is
+// replaced once. Throws IniWriteError (or IniRefusedError) when the file cannot be replaced, which
+// is then left as it was.
 void writeStoredSettings(IniFile& ini, const StoredSettings& stored);
 void writeStoredSettings(IniText& ini, const StoredSettings& stored);
 

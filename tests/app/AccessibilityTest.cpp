@@ -2,6 +2,8 @@
 #include "AppTestMain.h"
 #include "WindowFixture.h"
 
+#include "LanguageSwitcher.h"
+
 #include "HelpWindow.h"
 #include "OptionsDialog.h"
 
@@ -150,7 +152,8 @@ void AccessibilityTest::noVisibleButtonIsUnnamed() {
 
 void AccessibilityTest::optionsDialogReads() {
     velimora::MixOptions options;
-    velimora::OptionsDialog dialog(&fixture.window(), options);
+    velimora::LanguageSwitcher languages;
+    velimora::OptionsDialog dialog(&fixture.window(), options, languages);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     int buttons = 0;
@@ -159,6 +162,9 @@ void AccessibilityTest::optionsDialogReads() {
     QVERIFY(buttons >= 5); // two check boxes, three push buttons
     QCOMPARE(nameOf(dialog.findChild<QObject*>("saveOnExitCheck")),
              QString("Salva i dati in uscita"));
+    // On Linux a combo box reads its current item as its name; its label comes as a relation.
+    QCOMPARE(labelsOf(dialog.findChild<QObject*>("languageCombo")),
+             QStringList{"Lingua / Language"});
 
     dialog.findChild<QTabWidget*>("pages")->setCurrentIndex(1);
     const QList<std::tuple<const char*, const char*, int>> fields = {

@@ -1,5 +1,6 @@
 // The options dialog, opened as the main window opens it and driven with mouse and keyboard.
 #include "OptionsDialog.h"
+#include "LanguageSwitcher.h"
 
 #include "Application.h"
 #include "Fonts.h"
@@ -146,6 +147,7 @@ private:
 
     QWidget* m_owner = nullptr;
     MixOptions m_options;
+    velimora::LanguageSwitcher m_languages;
     ModalWatchdog* m_watchdog = nullptr;
 };
 
@@ -177,7 +179,7 @@ void OptionsDialogTest::open(const std::function<void(OptionsDialog*)>& drive) {
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
         drive(dialog);
     });
-    velimora::showOptionsDialog(m_owner, m_options);
+    velimora::showOptionsDialog(m_owner, m_options, m_languages);
     QVERIFY(answered);
     QVERIFY2(m_owner->findChildren<OptionsDialog*>().isEmpty(), "not destroyed on closing");
 }
@@ -319,7 +321,7 @@ void OptionsDialogTest::tabOrder_data() {
     QTest::addColumn<bool>("applyEnabled");
     QTest::addColumn<QStringList>("chain");
     // clang-format off
-    QTest::newRow("Generale") << 0 << true << QStringList{"saveOnExitCheck", "appendCheck", "okButton", "cancelButton", "applyButton", "pages"};
+    QTest::newRow("Generale") << 0 << true << QStringList{"saveOnExitCheck", "appendCheck", "languageCombo", "okButton", "cancelButton", "applyButton", "pages"};
     QTest::newRow("Valori") << 1 << true << QStringList{"maxOilEdit", "maxNitroEdit", "okButton", "cancelButton", "applyButton", "pages"};
     QTest::newRow("Apply disabled") << 1 << false << QStringList{"maxOilEdit", "maxNitroEdit", "okButton", "cancelButton", "pages"};
     // clang-format on

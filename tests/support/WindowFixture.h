@@ -5,6 +5,7 @@
 
 #include "ErrorBox.h"
 #include "HintLine.h"
+#include "LanguageSwitcher.h"
 #include "MainWindow.h"
 #include "ModalWatchdog.h"
 #include "Printing.h"
@@ -51,7 +52,9 @@ public:
         m_printer = std::make_unique<velimora::ApplicationPrinter>(
             [this](QPrinter& p) { return defaultPrinter(p); },
             [this](QPrinter& p, QWidget* owner) { return printDialog(p, owner); });
-        m_window = std::make_unique<velimora::MainWindow>(*m_hintLine, *m_printer, settingsPath());
+        m_languages = std::make_unique<velimora::LanguageSwitcher>();
+        m_window = std::make_unique<velimora::MainWindow>(*m_hintLine, *m_printer, *m_languages,
+                                                          settingsPath());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -59,6 +62,7 @@ public:
     void close() {
         const QStringList failures = m_watchdog ? m_watchdog->takeFailures() : QStringList();
         m_window.reset();
+        m_languages.reset();
         m_printer.reset();
         m_hintLine.reset();
         m_watchdog.reset();
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_settingsFolder;
     std::unique_ptr<velimora::HintLine> m_hintLine;
     std::unique_ptr<velimora::ApplicationPrinter> m_printer;
+    std::unique_ptr<velimora::LanguageSwitcher> m_languages;
     std::unique_ptr<velimora::MainWindow> m_window;
 };
 

@@ -1,0 +1,157 @@
+// The interface's language, chosen in the options dialog by keyboard: every open window takes it
+// at once, the settings file keeps it, and Italian gives back the program as it was.
+#include "AppTestMain.h"
+#include "ModalResponder.h"
+#include "WindowFixture.h"
+
+#include "PageView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+using velimora::testing::ModalResponder;
+using velimora::testing::WindowFixture;
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fixture.close(); }
+
+    void englishByKeyboardTurnsTheOpenWindowsAtOnce();
+    void englishStaysAfterARestartAndItalianGivesTodaysFileBack();
+
+private:
+    // Opens the options dialog from its menu and, once it is open, runs `inside` on it.
+    void inOptionsDialog(const std::function<void(QWidget*)>& inside) {
+        bool answered = false;
+        ModalResponder responder([&](QWidget* dialog) {
+            answered = true;
+            inside(dialog);
+        });
+        fixture.find<QAction>("optionsItem")->trigger();
+        QVERIFY(answered);
+    }
+    // Chooses a language on the "Generale" page by keyboard: Alt+L to the combo box, then the
+    // key that starts the language's name; `confirm` presses OK (Enter) or Applica (Alt+A).
+    void chooseByKeyboard(QWidget* dialog, Qt::Key initial, bool pressOk) {
+        // Keys reach the active window only, shortcuts included. (QWindow counts a dialog active
+        // while its owner is, so ask the application.)
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("languageCombo"));
+        QTest::keyClick(QApplication::focusWidget(), initial);
+        if (pressOk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            auto* apply = dialog->findChild<QPushButton*>("applyButton");
+            QSignalSpy clicked(apply, &QPushButton::clicked);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            // The mnemonic shows the button pressed for a moment, then clicks it.
+            QVERIFY(clicked.count() == 1 || clicked.wait());
+        }
+    }
+    QString text(const char* name) { return fixture.find<QLabel>(name)->text(); }
+    QString menuTitle(const char* name) { return fixture.find<QMenu>(name)->title(); }
+    QStringList pageTexts() {
+        QStringList texts;
+        for (const auto& line : fixture.find<velimora::PageView>("resultsPage")->lines())
+            texts << line.text;
+        return texts;
+    }
+
+    WindowFixture fixture;
+};
+
+void LanguageTest::englishByKeyboardTurnsTheOpenWindowsAtOnce() {
+    fixture.open();
+    fixture.setInputs("1000", 2, 10, 5, 2);
+    QVERIFY(fixture.waitForRefresh());
+    fixture.find<QAction>("calculateAction")->trigger();
+    const QStringList italianReport = pageTexts();
+
+    inOptionsDialog([&](QWidget* dialog) {
+        QCOMPARE(dialog->windowTitle(), QString("Opzioni"));
+        chooseByKeyboard(dialog, Qt::Key_E, false); // Applica: the dialog stays open
+        QVERIFY(dialog->isVisible());
+        // Qt posts the change of language to every widget: it arrives at once, not synchronously.
+        QTRY_COMPARE(dialog->windowTitle(), QString("Options"));
+        QCOMPARE(dialog->findChild<QTabWidget*>("pages")->tabText(0), QString("General"));
+        QCOMPARE(dialog->findChild<QPushButton*>("cancelButton")->text(), QString("Cancel"));
+        // The main window under it has changed too.
+        QCOMPARE(menuTitle("fileMenu"), QString("&File"));
+        QCOMPARE(menuTitle("optionsMenu"), QString("&Options"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+
+    QCOMPARE(fixture.find<QAction>("calculateItem")->text(), QString("&Calculate"));
+    QCOMPARE(fixture.find<QToolButton>("calculateButton")->text(), QString("Calculate"));
+    QCOMPARE(fixture.find<QToolButton>("optionsButton")->toolTip(),
+             QString("Set the calculation options"));
+    QCOMPARE(text("quantityCaption"), QString("ml of fuel to make"));
+    QCOMPARE(text("alcoholOilCaption"), QString("% oil already in the alcohol"));
+    QCOMPARE(text("resultsTitle"), QString("Results page"));
+    // The picture's own texts, not typed by the user, follow; the page keeps what is on it.
+    QCOMPARE(text("tubeQuantityLabel"), QString("1000 ml"));
+    QCOMPARE(text("statusText"), QString("15 % total oil"));
+    QCOMPARE(fixture.find<QWidget>("tubeView")->accessibleName(),
+             QString("Mix chart: castor oil 10 %, synthetic oil 5 %, nitromethane 2 %"));
+    QCOMPARE(pageTexts(), italianReport);
+
+    // The worked example's report in English.
+    fixture.find<QAction>("calculateAction")->trigger();
+    QCOMPARE(pageTexts(), (QStringList{"Mixing 1000 ml of fuel with 15 % oil", "  10 % castor oil",
+                                       "   5 % synthetic oil", "   2 % nitromethane", "",
+                                       " 846.9 ml of alcohol (with 2 % oil already in it)",
+                                       "  88.7 ml of castor oil", "  44.4 ml of synthetic oil",
+                                       "  20.0 ml of nitromethane", ""}));
+}
+
+void LanguageTest::englishStaysAfterARestartAndItalianGivesTodaysFileBack() {
+    fixture.open();
+    fixture.window().close();
+    const QByteArray italianFile = fixture.settingsFile();
+    QVERIFY(!italianFile.contains("Interfaccia"));
+
+    fixture.settingsBeforeOpen = italianFile;
+    fixture.open();
+    inOptionsDialog([&](QWidget* dialog) { chooseByKeyboard(dialog, Qt::Key_E, true); });
+    QTRY_COMPARE(text("componentsTitle"), QString("Components"));
+    QVERIFY(fixture.window().close());
+    const QByteArray englishFile = fixture.settingsFile();
+    QVERIFY2(englishFile.endsWith("[Interfaccia]\r\nLingua=en\r\n"), englishFile.constData());
+
+    fixture.close();
+    fixture.settingsBeforeOpen = englishFile;
+    fixture.open();
+    QCOMPARE(menuTitle("fileMenu"), QString("&File"));
+    QCOMPARE(text("componentsTitle"), QString("Components"));
+
+    inOptionsDialog([&](QWidget* dialog) {
+        QCOMPARE(dialog->findChild<QComboBox*>("languageCombo")->currentText(), QString("English"));
+        chooseByKeyboard(dialog, Qt::Key_I, true);
+    });
+    QTRY_COMPARE(text("componentsTitle"), QString("Componenti"));
+    QCOMPARE(menuTitle("optionsMenu"), QString("&Opzioni"));
+    QCOMPARE(fixture.find<QToolButton>("optionsButton")->toolTip(),
+             QString("Parametrizza i dati di calcolo"));
+    QVERIFY(fixture.window().close());
+    // A file that has been English says so once it is Italian again; nothing else differs.
+    QByteArray back = fixture.settingsFile();
+    QVERIFY(back.endsWith("[Interfaccia]\r\nLingua=it\r\n"));
+    back.chop(QByteArray("[Interfaccia]\r\nLingua=it\r\n").size());
+    QCOMPARE(back, italianFile);
+}
+
+VELIMORA_APP_TEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"

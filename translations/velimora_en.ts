@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>velimora::HelpWindow</name>
+    <message>
+        <source>PROGRAMMA FREEWARE - Dedicato a tutti gli aeromodellisti 
+
+Il programma calcola le quantità, in millilitri, dei vari componenti utilizzati
+per produrre un quantità definita di mischela per aeromodellismo.
+
+Descrizione dei campi:
+
+
+ - ml miscela da preparare: si tratta della quantità espressa in millilitri
+                            di miscela complessiva da preparare.
+ - % di olio già presente nell&apos;alcool: solitamente l&apos;alcool utilizzato non è
+                            mai puro e quindi si inserisce la percentuale di
+                            olio già presente nell&apos;alcool. Questa sarà poi
+                            sottratta automaticamente dalla percentuale di
+                            olio inserita nei successivi campi. Esempio:
+                            1000 ml di miscela al 10% di Ricino e 5 di
+                            Sintetico. Se nell&apos;alcool utilizzato per la miscela
+                            è presente il 2% di olio, il programma provvederà a
+                            ridurre a 9% la quantità di ricino ed al 4% quella
+                            dell&apos;olio sintetico. Il risultato è una miscela
+                            complessiva al 15% di olio.
+ - % Olio di Ricino: percentuale di olio di Ricino da aggiundere alla miscela
+ - % Olio Sintetico: percentuale di olio Sintetico da aggiundere alla miscela
+ - % Nitrometano: percentuale di Nitrometano da aggiundere alla miscela
+
+
+ Formula utilizzata per il calcolo di una soluzione che non fa uso
+ di Nitrometano. Per aggiungere Nitrometano bisogna fare il calcolo
+ degli olii su un totale di soluzione meno la percentuale di Nitrometano.
+
+ml Soluzione Madre:  (Soluzione Finale * (100 - (Soluto Ricino +
+                        Soluto Sintetico)))/%Alcool
+ml Soluto Totale:     Soluzione Finale - Soluzione Madre
+ml Soluto Ricino:    (% Soluto Ricino * ml Soluto Totale)/
+                        (% Soluto Ricino + % Soluto Sintetico)
+ml Soluto Sintetico: (% Soluto Sintetico * ml Soluto Totale)/
+                        (% Soluto Ricino + % Soluto Sintetico)
+
+</source>
+        <translation>FREEWARE - For every builder and flyer of model aircraft 
+
+The program works out how many millilitres of each component to pour
+to make a given quantity of fuel for model engines.
+
+The fields:
+
+
+ - ml of fuel to make: how much finished fuel you want, in millilitres.
+ - % oil already in the alcohol: the alcohol you buy is seldom pure, so
+                            type the percentage of oil it already holds.
+                            It is taken off the oil you ask for in the
+                            fields below. For example: 1000 ml of fuel
+                            with 10% castor oil and 5% synthetic oil. If
+                            the alcohol you use holds 2% oil, the program
+                            brings the castor oil down to 9% and the
+                            synthetic oil to 4%. The result is a fuel with
+                            15% oil in all.
+ - % castor oil: percentage of castor oil to add to the fuel
+ - % synthetic oil: percentage of synthetic oil to add to the fuel
+ - % nitromethane: percentage of nitromethane to add to the fuel
+
+
+ The formula for a fuel without nitromethane. To add nitromethane,
+ work the oils out on the whole fuel less the percentage of
+ nitromethane.
+
+ml of alcohol:       (Final fuel * (100 - (% Castor +
+                        % Synthetic)))/% Alcohol
+ml of oil in all:    Final fuel - ml of alcohol
+ml of castor oil:    (% Castor * ml of oil in all)/
+                        (% Castor + % Synthetic)
+ml of synthetic oil: (% Synthetic * ml of oil in all)/
+                        (% Castor + % Synthetic)
+
+</translation>
+    </message>
+    <message>
+        <source>Scrivi all&apos;autore di Velimora</source>
+        <translation>Write to the author of Velimora</translation>
+    </message>
+    <message>
+        <source>Velimora - di %1 - %2</source>
+        <translation>Velimora - by %1 - %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1
+Anni di sviluppo: %2</source>
+        <translation>Copyright © %1
+Years of development: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::IniFile</name>
+    <message>
+        <source>user %1</source>
+        <translation>user %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to another user (%2), and only links that belong to you or to root are followed</source>
+        <translation>the link %1 belongs to another user (%2), and only links that belong to you or to root are followed</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>it is a link to %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>another program has kept its folder locked for more than %1 seconds</source>
+        <translation>another program has kept its folder locked for more than %1 seconds</translation>
+    </message>
+    <message>
+        <source>its folder could not be locked (%1)</source>
+        <translation>its folder could not be locked (%1)</translation>
+    </message>
+    <message>
+        <source>its owner (%1) could not be kept</source>
+        <translation>its owner (%1) could not be kept</translation>
+    </message>
+    <message>
+        <source>its group (%1) could not be kept</source>
+        <translation>its group (%1) could not be kept</translation>
+    </message>
+    <message>
+        <source>its permissions (%1) could not be kept</source>
+        <translation>its permissions (%1) could not be kept</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was written, but the system could not confirm it is on disk</source>
+        <translation>The settings file %1 was written, but the system could not confirm it is on disk</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::InputPanel</name>
+    <message>
+        <source>Componenti</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Grafico delle %</source>
+        <translation>Mix chart</translation>
+    </message>
+    <message>
+        <source>ml miscela da preparare</source>
+        <translation>ml of fuel to make</translation>
+    </message>
+    <message>
+        <source>% di olio già presente nell&apos;alcool</source>
+        <translation>% oil already in the alcohol</translation>
+    </message>
+    <message>
+        <source>% Olio di Ricino</source>
+        <translation>% castor oil</translation>
+    </message>
+    <message>
+        <source>% Olio Sintetico</source>
+        <translation>% synthetic oil</translation>
+    </message>
+    <message>
+        <source>% Nitrometano</source>
+        <translation>% nitromethane</translation>
+    </message>
+    <message>
+        <source>Soluzione Madre di Alcool</source>
+        <translation>Millilitres of fuel to make</translation>
+    </message>
+    <message>
+        <source>% Olio soluto nella Soluzione Madre</source>
+        <translation>% oil already dissolved in the alcohol</translation>
+    </message>
+    <message>
+        <source>% Soluto Olio Ricino</source>
+        <translation>% castor oil in the fuel</translation>
+    </message>
+    <message>
+        <source>% Soluto Olio Sintentico</source>
+        <translation>% synthetic oil in the fuel</translation>
+    </message>
+    <message>
+        <source>% Soluto Nitrometano</source>
+        <translation>% nitromethane in the fuel</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::MainWindow</name>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Esci</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Esci da Velimora</source>
+        <translation>Exit Velimora</translation>
+    </message>
+    <message>
+        <source>Calcola</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Calcola</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>Prepara una miscela</source>
+        <translation>Work out a fuel mix</translation>
+    </message>
+    <message>
+        <source>Pulisci</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Svuota la pagina dei risultati</source>
+        <translation>Empty the results page</translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Stampa...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Stampa la lista</source>
+        <translation>Print the results</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Parametrizza i dati di calcolo</source>
+        <translation>Set the calculation options</translation>
+    </message>
+    <message>
+        <source>Informazioni su Velimora</source>
+        <translation>About Velimora</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Opzioni</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::OptionsDialog</name>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Generale</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Salva i dati in uscita</source>
+        <translation>Save the data on exit</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla lista</source>
+        <translation>Append to the results</translation>
+    </message>
+    <message>
+        <source>La lingua dei menu, dei messaggi e del rapporto</source>
+        <translation>The language of the menus, the messages and the report</translation>
+    </message>
+    <message>
+        <source>Massima % di Olio ammessa</source>
+        <translation>Highest % of oil allowed</translation>
+    </message>
+    <message>
+        <source>Massima % di Nitrometano ammessa</source>
+        <translation>Highest % of nitromethane allowed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Applica</source>
+        <translation>&amp;Apply</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Preview</name>
+    <message>
+        <source>ml %1</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <source>Grafico delle %: Olio di Ricino %1 %, Olio Sintetico %2 %, Nitrometano %3 %</source>
+        <translation>Mix chart: castor oil %1 %, synthetic oil %2 %, nitromethane %3 %</translation>
+    </message>
+    <message>
+        <source>ml %1 di Olio totale</source>
+        <translation>%1 % total oil</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Report</name>
+    <message>
+        <source>Preparazione di ml %1 di miscela al %2 % di olio</source>
+        <translation>Mixing %1 ml of fuel with %2 % oil</translation>
+    </message>
+    <message>
+        <source>%1 % Olio di Ricino</source>
+        <translation>%1 % castor oil</translation>
+    </message>
+    <message>
+        <source>%1 % Olio di Sintetico</source>
+        <translation>%1 % synthetic oil</translation>
+    </message>
+    <message>
+        <source>%1 % Nitrometano</source>
+        <translation>%1 % nitromethane</translation>
+    </message>
+    <message>
+        <source>%1 ml di Alcool (impuro) al %2 % di Olio già incluso</source>
+        <translation>%1 ml of alcohol (with %2 % oil already in it)</translation>
+    </message>
+    <message>
+        <source>%1 ml di Alcool</source>
+        <translation>%1 ml of alcohol</translation>
+    </message>
+    <message>
+        <source>%1 ml di Olio di Ricino</source>
+        <translation>%1 ml of castor oil</translation>
+    </message>
+    <message>
+        <source>%1 ml di Olio Sintetico</source>
+        <translation>%1 ml of synthetic oil</translation>
+    </message>
+    <message>
+        <source>%1 ml di Nitrometano</source>
+        <translation>%1 ml of nitromethane</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::ResultsPanel</name>
+    <message>
+        <source>Pagina dei risultati</source>
+        <translation>Results page</translation>
+    </message>
+    <message>
+        <source>Velimora è freeware  -  scrivi all&apos;autore: %1</source>
+        <translation>Velimora is freeware  -  write to the author: %1</translation>
+    </message>
+</context>
+</TS>
