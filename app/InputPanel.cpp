@@ -99,6 +99,9 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
     m_syntheticCaption = makeLabel(client, "syntheticCaption", QString(), {62, 143, 91, 13}, kRed);
     m_nitroCaption = makeLabel(client, "nitroCaption", QString(), {62, 182, 86, 13}, kHeadingBlue);
 
+    for (QLabel* caption : {m_castorCaption, m_syntheticCaption, m_nitroCaption})
+        caption->setMinimumWidth(caption->width());
+
     m_castorGauge = makeGauge(client, "castorGauge", 120, kOlive);
     m_syntheticGauge = makeGauge(client, "syntheticGauge", 159, kRed);
     m_nitroGauge = makeGauge(client, "nitroGauge", 198, kHeadingBlue);
@@ -146,6 +149,9 @@ void InputPanel::retranslate() {
     m_castorCaption->setText(tr("% Olio di Ricino"));
     m_syntheticCaption->setText(tr("% Olio Sintetico"));
     m_nitroCaption->setText(tr("% Nitrometano"));
+    // A caption on one line may run wider than designed in another language, never narrower.
+    for (QLabel* caption : {m_castorCaption, m_syntheticCaption, m_nitroCaption})
+        caption->resize(caption->sizeHint().width(), caption->height());
     m_quantityEdit->setToolTip(tr("Soluzione Madre di Alcool"));
     m_alcoholOilEdit->setToolTip(tr("% Olio soluto nella Soluzione Madre"));
     m_castorEdit->setToolTip(tr("% Soluto Olio Ricino"));
