@@ -8,6 +8,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools # translations/: lupdate and lrelease, and their CMake functions
     libxcb1-dev pkg-config # platform/: the window type X11 window managers read
     libcups2-dev # reports a print job the queue refuses
     fonts-dejavu-core fonts-liberation
