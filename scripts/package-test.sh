@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a build folder of its own (build-package/), installs it with apt,
-# starts Velimora from the PATH on a virtual display with a window manager, closes it through the
-# window manager and checks that it ended normally, then removes the package and checks that
-# nothing of it is left. Run as root, on a machine where Velimora is not installed otherwise.
+# Installs Velimora's Debian package with apt (the .deb given, or the one scripts/package.sh builds
+# into build-deb/), checks that man finds its manual pages, starts Velimora from its menu entry on
+# a virtual display with a window manager, closes it through the window manager and checks that it
+# ended normally, then removes the package and checks that nothing of it is left. Run as root, on a
+# machine where Velimora is not installed otherwise.
+#
+#   package-test.sh [PACKAGE.deb]
 #
 #   CHECK_SETTINGS=0      skip the check that closing wrote ~/.config/velimora/velimora.INI
 #   SCREENSHOT_DIR=DIR    save the running program's screen and its menu entry there (ImageMagick)
@@ -22,18 +25,28 @@ wait_for() {
     return 1
 }
 
-# On the virtual display, under its window manager: start, find the window, close it, report the
-# exit code.
+# On the virtual display, under its window manager: start the menu entry's command, find the
+# window, close it, report the exit code.
 if [ "${1:-}" = --on-display ]; then
     home=$2
-    HOME=$home QT_QPA_PLATFORM=xcb velimora &
+    shift 2
+    output=$home/output.log
+    HOME=$home QT_QPA_PLATFORM=xcb "$@" >"$output" 2>&1 &
     app=$!
     window() { xdotool search --all --onlyvisible --pid "$app" --name '^Velimora$' | head -n 1; }
-    mapped() { [ -n "$(window)" ]; }
+    mapped() { [ -n "$(window)" ] || ended; }
     ended() { ! kill -0 "$app" 2>/dev/null; }
-    if ! wait_for mapped; then
-        echo "FAILED: no Velimora window appeared"
-        kill "$app" 2>/dev/null || true
+    if ! wait_for mapped || ended; then
+        if ended; then
+            status=0
+            wait "$app" || status=$?
+            echo "FAILED: Velimora ended with exit code $status before its window appeared"
+        else
+            echo "FAILED: no Velimora window appeared within $((wait_steps / 10)) s"
+            kill "$app" 2>/dev/null || true
+        fi
+        echo "Velimora's output:"
+        cat "$output"
         exit 1
     fi
     echo "ok: the window is mapped"
@@ -57,26 +70,20 @@ fi
 
 [ "$(id -u)" = 0 ] || { echo "package-test.sh: run as root" >&2; exit 1; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-package
 if [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
     bash "$root/scripts/setup.sh" --test
 fi
-tools=(xdotool:xdotool wmctrl:wmctrl)
+tools=(xdotool:xdotool wmctrl:wmctrl man:man-db)
 [ -z "$SCREENSHOT_DIR" ] || tools+=(import:imagemagick convert:imagemagick)
 bash "$root/scripts/require-tools.sh" package-test.sh "${tools[@]}"
 
-# A Release build, as a packager's; an installed program keeps its settings in the user's
-# configuration folder. VELIMORA_WERROR=ON (CI) makes its warnings errors.
-cmake -S "$root" --preset package ${VELIMORA_WERROR:+-DVELIMORA_WERROR=$VELIMORA_WERROR} >/dev/null
-if ! log=$(cmake --build "$build" -j"$(nproc)" 2>&1); then
-    printf '%s\n' "$log"
-    echo "FAILED: the package's build"
-    exit 1
+if [ $# -gt 0 ]; then
+    deb=$(realpath "$1")
+else
+    bash "$root/scripts/package.sh"
+    debs=("$root"/build-deb/velimora_*.deb)
+    deb=${debs[0]}
 fi
-rm -f "$build"/velimora_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/velimora_*.deb)
-deb=${debs[0]}
 echo "package: $deb"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 ||
     { echo "FAILED: the package does not depend on the Qt libraries"; exit 1; }
@@ -87,12 +94,30 @@ files=$(dpkg-query -L velimora)
 [ "$(command -v velimora)" = /usr/bin/velimora ] || { echo "FAILED: velimora is not on the PATH"; exit 1; }
 echo "ok: installed, /usr/bin/velimora -> $(readlink /usr/bin/velimora)"
 
+# The manual pages where man looks for them, compressed, in English and in Italian.
+for language in en it; do
+    page=$(man -L "$language" -w velimora 2>/dev/null || true)
+    want=/usr/share/man/man1/velimora.1.gz
+    [ "$language" = en ] || want=/usr/share/man/$language/man1/velimora.1.gz
+    [ "$page" = "$want" ] ||
+        { echo "FAILED: man -L $language finds '$page' for velimora, not $want"; exit 1; }
+    MANWIDTH=80 man -L "$language" velimora 2>/dev/null | grep -q '^VELIMORA(1)' ||
+        { echo "FAILED: man -L $language velimora shows no page"; exit 1; }
+done
+echo "ok: man velimora and man -L it velimora show the pages"
+
+# The menu entry's command, without the field codes it might take (it takes no file).
+entry=/usr/share/applications/example.velimora.Velimora.desktop
+read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUick]//g')"
+[ ${#command[@]} -gt 0 ] || { echo "FAILED: the menu entry has no command"; exit 1; }
+echo "ok: the menu entry starts: ${command[*]}"
+
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 [ -z "$SCREENSHOT_DIR" ] || mkdir -p "$SCREENSHOT_DIR"
 CHECK_SETTINGS=$CHECK_SETTINGS SCREENSHOT_DIR=$SCREENSHOT_DIR \
     bash "$root/scripts/with-display.sh" --screen 1024x768x24 --window-manager \
-    bash "$0" --on-display "$home"
+    bash "$0" --on-display "$home" "${command[@]}"
 if [ "$CHECK_SETTINGS" = 1 ]; then
     [ -f "$home/.config/velimora/velimora.INI" ] ||
         { echo "FAILED: no settings file in ~/.config/velimora"; exit 1; }
@@ -103,7 +128,6 @@ fi
 
 if [ -n "$SCREENSHOT_DIR" ]; then
     # The menu entry as a launcher shows it: the theme icon and the name.
-    entry=/usr/share/applications/example.velimora.Velimora.desktop
     name=$(sed -n 's/^Name\[it\]=//p' "$entry")
     icon=/usr/share/icons/hicolor/48x48/apps/$(sed -n 's/^Icon=//p' "$entry").png
     convert -size 200x64 xc:'#f0f0f0' "$icon" -geometry +8+8 -composite \

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what Velimora needs (run as root):
-#   setup.sh          building and running the program, and building its package
-#   setup.sh --test   that, and what the tests, benchmarks, fuzzers, package test and screenshots add
+#   setup.sh          building and running the program
+#   setup.sh --test   that, and what the tests, benchmarks, fuzzers, the Debian package's build and
+#                     checks, and screenshots add
+#   setup.sh --list   prints the first list, a package a line, and installs nothing
+# debian/control's Build-Depends name the first list (and, for the tests, a few of the second);
+# scripts/package.sh checks that they do.
 # Installs only what is missing, so it is quick to run again.
 set -euo pipefail
 
@@ -12,7 +16,6 @@ run_packages=(
     libxcb1-dev pkg-config # platform/: the window type X11 window managers read
     libcups2-dev # reports a print job the queue refuses
     fonts-dejavu-core fonts-liberation
-    file # cpack -G DEB reads the program's dependencies through it
 )
 
 test_packages=(
@@ -29,13 +32,16 @@ test_packages=(
     clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
     clang-format-14 # scripts/format-check.sh
     at-spi2-core python3-pyatspi dbus-daemon # the windows as a screen reader sees them
+    debhelper dpkg-dev lintian # scripts/package.sh: the Debian package built and checked
+    man-db # scripts/package-test.sh: man finds the installed manual pages
 )
 
 packages=("${run_packages[@]}")
 case ${1:-} in
 "") ;;
 --test) packages+=("${test_packages[@]}") ;;
-*) echo "usage: setup.sh [--test]" >&2; exit 2 ;;
+--list) printf '%s\n' "${run_packages[@]}"; exit 0 ;;
+*) echo "usage: setup.sh [--test | --list]" >&2; exit 2 ;;
 esac
 
 missing=()
