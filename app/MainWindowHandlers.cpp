@@ -63,7 +63,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showOptions() {
-    showOptionsDialog(this, m_form.options());
+    showOptionsDialog(this, m_form.options(), m_form.weightOptions());
 }
 
 // --- The form's edits ----------------------------------------------------------------------------
@@ -144,6 +144,7 @@ void MainWindow::loadSettings() {
     else
         m_placement.placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     m_form.options() = stored.options;
+    m_form.weightOptions() = stored.weights;
     // Stored as numbers with decimals: truncated toward zero and held within 32 bits.
     m_form.load(stored.quantity,
                 {truncateToInt32(stored.alcoholOil), truncateToInt32(stored.castor),
@@ -162,6 +163,7 @@ void MainWindow::saveSettings() {
     stored.width = outer.width();
     stored.maximized = isMaximized();
     stored.options = m_form.options();
+    stored.weights = m_form.weightOptions();
     // Read only when they are saved: reading a field whose text is no number resets it.
     if (stored.options.saveOnExit) {
         const SavedInputs inputs = m_form.inputsToSave();
