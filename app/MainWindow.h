@@ -48,6 +48,7 @@ public:
     // The inputs as last captured, and the options the options dialog edits.
     const MixInputs& inputs() const { return m_form.inputs(); }
     MixOptions& options() { return m_form.options(); }
+    WeightOptions& weightOptions() { return m_form.weightOptions(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

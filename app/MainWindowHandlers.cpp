@@ -64,7 +64,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showOptions() {
-    showOptionsDialog(this, m_form.options(), m_languages);
+    showOptionsDialog(this, m_form.options(), m_form.weightOptions(), m_languages);
 }
 
 // --- The form's edits ----------------------------------------------------------------------------
@@ -162,6 +162,7 @@ void MainWindow::loadSettings() {
         m_placement.placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     m_form.options() = stored.options;
     m_languages.use(stored.language);
+    m_form.weightOptions() = stored.weights;
     // Stored as numbers with decimals: truncated toward zero and held within 32 bits.
     m_form.load(stored.quantity,
                 {truncateToInt32(stored.alcoholOil), truncateToInt32(stored.castor),
@@ -181,6 +182,7 @@ void MainWindow::saveSettings() {
     stored.maximized = isMaximized();
     stored.options = m_form.options();
     stored.language = m_languages.current();
+    stored.weights = m_form.weightOptions();
     // Read only when they are saved: reading a field whose text is no number resets it.
     if (stored.options.saveOnExit) {
         const SavedInputs inputs = m_form.inputsToSave();

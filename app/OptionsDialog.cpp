@@ -3,18 +3,24 @@
 
 #include "Pictures.h"
 
+#include "Conversions.h"
 #include "EventGuard.h"
 #include "Fonts.h"
 #include "LanguageSwitcher.h"
+#include "NumberFormat.h"
 #include "SpinEdit.h"
 #include "WindowTypes.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,6 +29,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace velimora {
 
@@ -71,13 +79,37 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QIcon& icon, in
     return button;
 }
 
+// The four components' figures in the order of the page's rows.
+std::array<double*, 4> figures(ComponentValues& values) {
+    return {&values.alcohol, &values.castor, &values.synthetic, &values.nitromethane};
+}
+
+QString figureText(double value) {
+    return QString::fromStdString(formatGeneral(value));
+}
+
+// A number typed with a point or a comma, in any locale; none for anything else.
+std::optional<double> typedNumber(const QLineEdit* field) {
+    const auto value = parseTypedDecimal(field->text().toStdString());
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+QLineEdit* makeFigureField(QWidget* parent, const QString& name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setFixedWidth(56);
+    field->setMaxLength(16);
+    return field;
+}
+
 } // namespace
 
-OptionsDialog::OptionsDialog(QWidget* owner, MixOptions& options, LanguageSwitcher& languages)
+OptionsDialog::OptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
+                             LanguageSwitcher& languages)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      m_options(options), m_languages(languages) {
+      m_options(options), m_weights(weights), m_languages(languages) {
     setObjectName("optionsDialog");
     setFixedSize(334, 354);
     setFont(pixelFont("Verdana", 11));
@@ -102,6 +134,7 @@ void OptionsDialog::createPages() {
     m_pages->setGeometry(12, 12, 310, 295);
     createGeneralPage();
     createValuesPage();
+    createWeightsPage();
     m_pages->setCurrentWidget(m_generalPage);
 }
 
@@ -159,6 +192,103 @@ void OptionsDialog::createValuesPage() {
     m_maxNitroLabel->setBuddy(m_maxNitroEdit);
 }
 
+void OptionsDialog::createWeightsPage() {
+    m_weightsPage = new QWidget;
+    m_weightsPage->setObjectName("weightsPage");
+    m_pages->addTab(m_weightsPage, QString());
+
+    // A row per component: its density and what it is, its price and in what.
+    auto* grid = new QGridLayout(m_weightsPage);
+    grid->setContentsMargins(12, 10, 12, 8);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    m_weightsCaption = new QLabel(m_weightsPage);
+    m_weightsCaption->setObjectName("weightsCaption");
+    m_weightsCaption->setWordWrap(true);
+    grid->addWidget(m_weightsCaption, 0, 0, 1, 4);
+    const char* const names[] = {"alcohol", "castor", "synthetic", "nitro"};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QLatin1String(names[i]);
+        m_densityEdits[i] = makeFigureField(m_weightsPage, name + "DensityEdit");
+        m_componentLabels[i] = new QLabel(m_weightsPage);
+        m_componentLabels[i]->setObjectName(name + "DensityLabel");
+        m_componentLabels[i]->setBuddy(m_densityEdits[i]);
+        m_priceEdits[i] = makeFigureField(m_weightsPage, name + "PriceEdit");
+        m_priceLabels[i] = new QLabel(m_weightsPage);
+        m_priceLabels[i]->setObjectName(name + "PriceLabel");
+        m_priceLabels[i]->setBuddy(m_priceEdits[i]);
+        grid->addWidget(m_densityEdits[i], i + 1, 0);
+        grid->addWidget(m_componentLabels[i], i + 1, 1);
+        grid->addWidget(m_priceEdits[i], i + 1, 2);
+        grid->addWidget(m_priceLabels[i], i + 1, 3);
+    }
+
+    m_weightsInReportCheck = new QCheckBox(m_weightsPage);
+    m_weightsInReportCheck->setObjectName("weightsInReportCheck");
+    grid->addWidget(m_weightsInReportCheck, 5, 0, 1, 4);
+
+    m_maxNitroByWeightEdit = new SpinEdit(m_weightsPage);
+    m_maxNitroByWeightEdit->setObjectName("maxNitroByWeightEdit");
+    m_maxNitroByWeightEdit->setMinValue(0);
+    m_maxNitroByWeightEdit->setMaxValue(100);
+    m_maxNitroByWeightEdit->setFixedSize(40, 22);
+    m_maxNitroByWeightLabel = new QLabel(m_weightsPage);
+    m_maxNitroByWeightLabel->setObjectName("maxNitroByWeightLabel");
+    m_maxNitroByWeightLabel->setBuddy(m_maxNitroByWeightEdit);
+    grid->addWidget(m_maxNitroByWeightEdit, 6, 0);
+    grid->addWidget(m_maxNitroByWeightLabel, 6, 1, 1, 3);
+
+    // Why OK or Apply did not go through; empty otherwise.
+    m_weightsMessage = new QLabel(m_weightsPage);
+    m_weightsMessage->setObjectName("weightsMessage");
+    m_weightsMessage->setWordWrap(true);
+    QPalette palette = m_weightsMessage->palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    m_weightsMessage->setPalette(palette);
+    grid->addWidget(m_weightsMessage, 7, 0, 1, 4);
+    grid->setRowStretch(8, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+void OptionsDialog::retranslateWeightsPage() {
+    m_pages->setTabText(m_pages->indexOf(m_weightsPage), tr("Pesi"));
+    m_weightsCaption->setText(tr("Densità in g/ml a 20 °C e prezzi al litro"));
+    const QString components[] = {tr("Alcool"), tr("Olio di Ricino"), tr("Olio Sintetico"),
+                                  tr("Nitrometano")};
+    const QString densityNames[] = {
+        tr("Densità dell'Alcool in g/ml"), tr("Densità dell'Olio di Ricino in g/ml"),
+        tr("Densità dell'Olio Sintetico in g/ml"), tr("Densità del Nitrometano in g/ml")};
+    const QString densityHints[] = {
+        tr("Densità dell'Alcool (metanolo) a 20 °C, in g/ml"),
+        tr("Densità dell'Olio di Ricino a 20 °C, in g/ml"),
+        tr("Densità dell'Olio Sintetico a 20 °C, in g/ml: quella della sua scheda tecnica"),
+        tr("Densità del Nitrometano a 20 °C, in g/ml")};
+    const QString priceNames[] = {
+        tr("Prezzo dell'Alcool in € al litro"), tr("Prezzo dell'Olio di Ricino in € al litro"),
+        tr("Prezzo dell'Olio Sintetico in € al litro"), tr("Prezzo del Nitrometano in € al litro")};
+    const QString priceHints[] = {
+        tr("Quanto costa un litro di Alcool, in €; 0 se non conta"),
+        tr("Quanto costa un litro di Olio di Ricino, in €; 0 se non conta"),
+        tr("Quanto costa un litro di Olio Sintetico, in €; 0 se non conta"),
+        tr("Quanto costa un litro di Nitrometano, in €; 0 se non conta")};
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_componentLabels[i]->setText(components[i]);
+        m_densityEdits[i]->setAccessibleName(densityNames[i]);
+        m_densityEdits[i]->setToolTip(densityHints[i]);
+        m_priceLabels[i]->setText(tr("€ al litro"));
+        m_priceEdits[i]->setAccessibleName(priceNames[i]);
+        m_priceEdits[i]->setToolTip(priceHints[i]);
+    }
+    m_weightsInReportCheck->setText(tr("Aggiungi i pesi al rapporto"));
+    m_weightsInReportCheck->setToolTip(
+        tr("Dopo il rapporto di \"Calcola\": i grammi da pesare, le letture della bilancia, il "
+           "Nitrometano in peso e il costo"));
+    m_maxNitroByWeightLabel->setText(tr("Massima % di Nitrometano in peso"));
+    m_maxNitroByWeightEdit->setToolTip(
+        tr("Il limite di legge del Nitrometano in peso (16 % nell'Unione Europea); 0 non "
+           "controlla"));
+}
+
 void OptionsDialog::createButtonPanel() {
     m_buttonPanel = new QWidget(this);
     m_buttonPanel->setObjectName("buttonPanel");
@@ -185,6 +315,14 @@ void OptionsDialog::createConnections() {
     connect(m_maxNitroEdit, &SpinEdit::changed, this, guard(this, &OptionsDialog::enableApply));
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             guard(this, &OptionsDialog::enableApply));
+    for (QLineEdit* field : m_densityEdits)
+        connect(field, &QLineEdit::textChanged, this, guard(this, &OptionsDialog::enableApply));
+    for (QLineEdit* field : m_priceEdits)
+        connect(field, &QLineEdit::textChanged, this, guard(this, &OptionsDialog::enableApply));
+    connect(m_weightsInReportCheck, &QCheckBox::toggled, this,
+            guard(this, &OptionsDialog::enableApply));
+    connect(m_maxNitroByWeightEdit, &SpinEdit::changed, this,
+            guard(this, &OptionsDialog::enableApply));
 
     // A hidden page's controls drop out of the chain by themselves.
     setTabOrder(m_pages, m_saveOnExitCheck);
@@ -192,7 +330,19 @@ void OptionsDialog::createConnections() {
     setTabOrder(m_appendCheck, m_languageCombo);
     setTabOrder(m_languageCombo, m_maxOilEdit);
     setTabOrder(m_maxOilEdit, m_maxNitroEdit);
-    setTabOrder(m_maxNitroEdit, m_okButton);
+    // On "Pesi" the densities down, the prices down, then the report's box and the limit.
+    QWidget* previous = m_maxNitroEdit;
+    for (QWidget* next :
+         {static_cast<QWidget*>(m_densityEdits[0]), static_cast<QWidget*>(m_densityEdits[1]),
+          static_cast<QWidget*>(m_densityEdits[2]), static_cast<QWidget*>(m_densityEdits[3]),
+          static_cast<QWidget*>(m_priceEdits[0]), static_cast<QWidget*>(m_priceEdits[1]),
+          static_cast<QWidget*>(m_priceEdits[2]), static_cast<QWidget*>(m_priceEdits[3]),
+          static_cast<QWidget*>(m_weightsInReportCheck),
+          static_cast<QWidget*>(m_maxNitroByWeightEdit)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_applyButton);
 }
@@ -222,6 +372,7 @@ void OptionsDialog::retranslate() {
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annulla"));
     m_applyButton->setText(tr("&Applica"));
+    retranslateWeightsPage();
 }
 
 void OptionsDialog::changeEvent(QEvent* event) {
@@ -238,36 +389,100 @@ void OptionsDialog::fillControls() {
     m_maxNitroEdit->setValue(m_options.maxNitro);
     m_languageCombo->setCurrentIndex(
         m_languageCombo->findData(QVariant::fromValue(int(m_languages.current()))));
+    WeightOptions weights = m_weights;
+    const auto densities = figures(weights.densities);
+    const auto prices = figures(weights.prices);
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_densityEdits[i]->setText(figureText(*densities[i]));
+        m_priceEdits[i]->setText(figureText(*prices[i]));
+    }
+    m_weightsInReportCheck->setChecked(weights.inReport);
+    m_maxNitroByWeightEdit->setValue(weights.maxNitroByWeight);
     m_applyButton->setEnabled(false);
 }
 
-void OptionsDialog::writeOptions() {
-    // No checks: any whole number is taken, and a field that holds none reads as 0.
+bool OptionsDialog::readWeightControls(WeightOptions& weights) {
+    const auto densities = figures(weights.densities);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto value = typedNumber(m_densityEdits[i]);
+        if (!value || *value <= 0.0) {
+            refuseWeightField(m_densityEdits[i],
+                              tr("%1: la densità deve essere un numero maggiore di 0, in g/ml "
+                                 "(per esempio 0.7918).")
+                                  .arg(m_componentLabels[i]->text()));
+            return false;
+        }
+        *densities[i] = *value;
+    }
+    const auto prices = figures(weights.prices);
+    for (std::size_t i = 0; i < 4; ++i) {
+        // An empty price is none.
+        const auto value = m_priceEdits[i]->text().trimmed().isEmpty()
+                               ? std::optional<double>(0.0)
+                               : typedNumber(m_priceEdits[i]);
+        if (!value || *value < 0.0) {
+            refuseWeightField(m_priceEdits[i],
+                              tr("%1: il prezzo deve essere un numero da 0 in su, in € al litro.")
+                                  .arg(m_componentLabels[i]->text()));
+            return false;
+        }
+        *prices[i] = *value;
+    }
+    weights.inReport = m_weightsInReportCheck->isChecked();
+    weights.maxNitroByWeight = m_maxNitroByWeightEdit->commitValue();
+    return true;
+}
+
+void OptionsDialog::refuseWeightField(QLineEdit* field, const QString& message) {
+    m_weightsMessage->setText(message);
+    // A screen reader reads it with the field, where the focus goes.
+    field->setAccessibleDescription(message);
+    m_pages->setCurrentWidget(m_weightsPage);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QAccessibleEvent alert(m_weightsMessage, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+bool OptionsDialog::writeOptions() {
+    // Densities and prices are checked before anything is written; the other values are not: any
+    // whole number is taken, and a field that holds none reads as 0.
+    WeightOptions weights = m_weights;
+    if (!readWeightControls(weights))
+        return false;
+    m_weightsMessage->clear();
+    for (QLineEdit* field : m_densityEdits)
+        field->setAccessibleDescription(QString());
+    for (QLineEdit* field : m_priceEdits)
+        field->setAccessibleDescription(QString());
     m_options.saveOnExit = m_saveOnExitCheck->isChecked();
     m_options.append = m_appendCheck->isChecked();
     m_options.maxOil = m_maxOilEdit->commitValue();
     m_options.maxNitro = m_maxNitroEdit->commitValue();
+    m_weights = weights;
     // Every open window takes the language at once.
     m_languages.use(InterfaceLanguage(m_languageCombo->currentData().toInt()));
+    return true;
 }
 
 void OptionsDialog::confirm() {
-    writeOptions();
-    accept();
+    if (writeOptions())
+        accept();
 }
 
 void OptionsDialog::apply() {
-    writeOptions();
-    m_applyButton->setEnabled(false);
+    if (writeOptions())
+        m_applyButton->setEnabled(false);
 }
 
 void OptionsDialog::enableApply() {
     m_applyButton->setEnabled(true);
 }
 
-void showOptionsDialog(QWidget* owner, MixOptions& options, LanguageSwitcher& languages) {
+void showOptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
+                       LanguageSwitcher& languages) {
     // Held by QPointer: should the owner go while the dialog is open, the dialog goes with it.
-    QPointer<OptionsDialog> dialog = new OptionsDialog(owner, options, languages);
+    QPointer<OptionsDialog> dialog = new OptionsDialog(owner, options, weights, languages);
     dialog->exec();
     delete dialog.data();
 }

@@ -4,10 +4,13 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -16,15 +19,18 @@ namespace velimora {
 class LanguageSwitcher;
 class SpinEdit;
 
-// Edits the options in place: OK and Apply write the controls straight into them (and switch the
-// interface's language), Cancel, Esc and the close box write nothing (what an earlier Apply wrote
-// stays). The controls are filled each
-// time the dialog is shown, which leaves Apply disabled until one of them changes.
+// Edits the options and the weight options in place: OK and Apply write the controls straight into
+// them (and put the interface in the language chosen), Cancel, Esc and the close box write nothing
+// (what an earlier Apply wrote stays). The controls are filled each time the dialog is shown,
+// which leaves Apply disabled until one of them changes. A density or a price that is no valid
+// number stops OK and Apply: the page "Pesi" says why, with the field focused, and nothing is
+// written.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    OptionsDialog(QWidget* owner, MixOptions& options, LanguageSwitcher& languages);
+    OptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
+                  LanguageSwitcher& languages);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,17 +40,24 @@ private:
     void createPages();
     void createGeneralPage();
     void createValuesPage();
+    void createWeightsPage();
     void createButtonPanel();
     void createConnections();
     void retranslate();
+    // The texts of the page "Pesi", in the language installed.
+    void retranslateWeightsPage();
 
     void fillControls();
-    void writeOptions();
+    // False, with nothing written, when a field of the page "Pesi" holds no valid value.
+    bool writeOptions();
+    bool readWeightControls(WeightOptions& weights);
+    void refuseWeightField(QLineEdit* field, const QString& message);
     void confirm();
     void apply();
     void enableApply();
 
     MixOptions& m_options;
+    WeightOptions& m_weights;
     LanguageSwitcher& m_languages;
 
     QWidget* m_pagePanel = nullptr;
@@ -61,15 +74,27 @@ private:
     QLabel* m_maxOilLabel = nullptr;
     SpinEdit* m_maxNitroEdit = nullptr;
     QLabel* m_maxNitroLabel = nullptr;
+    QWidget* m_weightsPage = nullptr;
+    QLabel* m_weightsCaption = nullptr;
+    // Alcohol, castor, synthetic and nitromethane, in that order.
+    std::array<QLineEdit*, 4> m_densityEdits{};
+    std::array<QLabel*, 4> m_componentLabels{};
+    std::array<QLineEdit*, 4> m_priceEdits{};
+    std::array<QLabel*, 4> m_priceLabels{};
+    QCheckBox* m_weightsInReportCheck = nullptr;
+    SpinEdit* m_maxNitroByWeightEdit = nullptr;
+    QLabel* m_maxNitroByWeightLabel = nullptr;
+    QLabel* m_weightsMessage = nullptr;
     QWidget* m_buttonPanel = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_applyButton = nullptr;
 };
 
-// Opens an options dialog owned by `owner` on `options`, shows it modally and destroys it once it
-// is closed. Whatever it wrote into `options` acts where each option is next used; the language
-// it chose is in use at once.
-void showOptionsDialog(QWidget* owner, MixOptions& options, LanguageSwitcher& languages);
+// Opens an options dialog owned by `owner` on `options` and `weights`, shows it modally and
+// destroys it once it is closed. Whatever it wrote into them acts where each option is next used;
+// the language it chose is in use at once.
+void showOptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
+                       LanguageSwitcher& languages);
 
 } // namespace velimora

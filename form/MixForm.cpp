@@ -1,9 +1,13 @@
 #include "MixForm.h"
 
+#include "Conversions.h"
 #include "MixCalculation.h"
+#include "MixWeights.h"
 #include "ReportPage.h"
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace velimora {
 
@@ -43,11 +47,17 @@ std::string MixForm::quantityEdited() const {
 }
 
 std::string MixForm::oilTotal() const {
-    return oilTotalText(m_inputs, m_language);
+    return oilTotalText(m_inputs, m_language) + weightNoteText();
 }
 
 std::string MixForm::tubeDescription() const {
-    return velimora::tubeDescription(m_inputs, m_language);
+    return velimora::tubeDescription(m_inputs, m_language) + weightNoteText();
+}
+
+std::string MixForm::weightNoteText() const {
+    if (!m_weights.inReport)
+        return {};
+    return weightNote(m_inputs, m_weights, m_language).value_or(std::string());
 }
 
 LimitedResult MixForm::limitFields() {
@@ -91,7 +101,14 @@ void MixForm::calculate(ReportPage& page) {
         page.clearPage();
     const std::string quantityText = m_fields.quantityText();
     capture(quantityText, std::nullopt);
-    for (const ReportLine& line : calculationReport(m_inputs, quantityText, m_language))
+    // Every line is ready before the first goes on the page.
+    const float q = static_cast<float>(toDecimalNumber(quantityText));
+    const MixAmounts amounts = computeAmounts(m_inputs, q);
+    std::vector<ReportLine> lines = reportLines(m_inputs, amounts, m_language);
+    if (m_weights.inReport)
+        for (ReportLine& line : calculationWeightLines(m_inputs, q, amounts, m_weights, m_language))
+            lines.push_back(std::move(line));
+    for (const ReportLine& line : lines)
         page.appendLine(line.text, line.fontSize, line.underlined);
 }
 

@@ -54,6 +54,8 @@ public:
     // The options the options dialog edits; they act at their next use.
     MixOptions& options() { return m_options; }
     const MixOptions& options() const { return m_options; }
+    WeightOptions& weightOptions() { return m_weights; }
+    const WeightOptions& weightOptions() const { return m_weights; }
 
     // A percentage field's text changed, typed or written by the program. True when the change
     // asks for a refresh: the castor, synthetic and nitromethane fields are the limits' to
@@ -71,9 +73,9 @@ public:
     // captured mix. Throws ConvertError for a quantity that is no whole number, after the limits.
     MixPreview refresh();
 
-    // "Calcola": clears the page unless appending, captures the inputs and appends their report.
-    // An error ends it where it occurs: the page stays cleared, and of a report the page cannot
-    // take, the lines before stay.
+    // "Calcola": clears the page unless appending, captures the inputs and appends their report,
+    // with the weights after it when the options ask for them. An error ends it where it occurs:
+    // the page stays cleared, and of a report the page cannot take, the lines before stay.
     void calculate(ReportPage& page);
 
     // Writes stored inputs into the fields, as at start-up, then captures them. A quantity the
@@ -86,12 +88,15 @@ public:
 
 private:
     LimitedResult limitFields();
+    // With the weights in the report: the nitromethane by weight after the live texts.
+    std::string weightNoteText() const;
     // Reads each field once: none for a blank quantity, and not those the limits have just read.
     void capture(const std::string& quantityText, const std::optional<LimitedPercents>& limited);
 
     MixFields& m_fields;
     const Translation& m_language;
     MixOptions m_options;
+    WeightOptions m_weights;
     MixInputs m_inputs;
     std::optional<LimitedField> m_lastEdited;
 };

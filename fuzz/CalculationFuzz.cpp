@@ -1,6 +1,7 @@
 // The form's calculate command on any field texts, as the fields in memory hold them:
 //   quantity NUL alcohol oil NUL castor NUL synthetic NUL nitromethane NUL options
-// where options is "append" (or not) followed by the number of characters already on the page.
+// where options is "append" (or not), then "weights" (or not) for the weights after the report,
+// then the number of characters already on the page.
 // It either writes its report or stops with one of the program's own errors; nothing undefined.
 // Inputs starting with "raw" instead take the bytes after it as the captured inputs and the
 // quantity, any bit pattern, and compute and report those.
@@ -11,6 +12,7 @@
 #include "MemoryFields.h"
 #include "MixCalculation.h"
 #include "MixForm.h"
+#include "MixWeights.h"
 #include "NumberFormat.h"
 #include "PageRules.h"
 #include "TextPage.h"
@@ -46,6 +48,9 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     form.options().append = options.substr(0, 6) == "append";
     if (form.options().append)
         options.remove_prefix(6);
+    form.weightOptions().inReport = options.substr(0, 7) == "weights";
+    if (form.weightOptions().inReport)
+        options.remove_prefix(7);
     const auto onPage = static_cast<std::uint64_t>(fuzz::numberIn(options));
 
     TextPage page;
@@ -82,9 +87,15 @@ void calculateRaw(std::string_view bytes) {
     inputs.nitromethane = fuzz::rawValue<float>(bytes);
     const auto quantity = fuzz::rawValue<float>(bytes);
     TextPage page;
+    WeightOptions weights;
+    weights.prices = {1, 2, 3, 4};
     try {
-        for (const ReportLine& line : reportLines(inputs, computeAmounts(inputs, quantity)))
+        const MixAmounts amounts = computeAmounts(inputs, quantity);
+        for (const ReportLine& line : reportLines(inputs, amounts))
             page.appendLine(line.text, line.fontSize, line.underlined);
+        for (const ReportLine& line : calculationWeightLines(inputs, quantity, amounts, weights))
+            page.appendLine(line.text, line.fontSize, line.underlined);
+        (void)weightNote(inputs, weights);
     } catch (const DivisionByZero&) {
     }
 }

@@ -67,6 +67,40 @@ std::int32_t toWholeNumber(std::string_view text) {
     throw ConvertError(quoted(text) + " is not a valid integer value");
 }
 
+std::optional<double> parseTypedDecimal(std::string_view text, int maxDecimals) {
+    text = trimControls(text);
+    std::string number;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        number += text[i++];
+    int digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+        number += text[i];
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        number += '.';
+        int decimals = 0;
+        for (++i; i < text.size() && isDigit(text[i]); ++i, ++decimals)
+            number += text[i];
+        if (maxDecimals >= 0 && decimals > maxDecimals)
+            return std::nullopt;
+        digits += decimals;
+    }
+    if (i != text.size() || digits == 0)
+        return std::nullopt;
+
+    // from_chars takes no '+'.
+    std::string_view body = number;
+    const bool negative = !body.empty() && body.front() == '-';
+    if (!body.empty() && (body.front() == '+' || body.front() == '-'))
+        body.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, ec] =
+        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != body.data() + body.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
 double toDecimalNumber(std::string_view text) {
     std::string_view body = text;
     while (!body.empty() && body.front() == ' ')

@@ -21,6 +21,34 @@ struct PercentValues {
     int nitromethane = 0;
 };
 
+// One figure for each of the four components: a density in g/ml, or a price in € per litre.
+struct ComponentValues {
+    double alcohol = 0;
+    double castor = 0;
+    double synthetic = 0;
+    double nitromethane = 0;
+
+    bool operator==(const ComponentValues&) const = default;
+};
+
+// Densities in g/ml at 20 °C: methanol 0.7918 and nitromethane 1.1371 (CRC Handbook of Chemistry
+// and Physics), castor oil 0.961 (Sigma-Aldrich's handbook). Synthetic oils for glow fuel are
+// mostly polyalkylene glycols, close to 1 but different from brand to brand: 0.99 is a typical
+// figure, and the user sets the one on the can.
+inline constexpr ComponentValues kDefaultDensities{0.7918, 0.961, 0.99, 1.1371};
+
+// The options of the mix by weight, beside MixOptions and edited with them: the densities,
+// whether the report adds the weights, the legal limit on nitromethane by weight, and the prices
+// for the cost of a batch.
+struct WeightOptions {
+    bool inReport = false; // add the weights to "Calcola"'s report
+    ComponentValues densities = kDefaultDensities;
+    std::int32_t maxNitroByWeight = 16; // % by weight; 0 or less checks nothing
+    ComponentValues prices;             // € per litre; 0 counts nothing
+
+    bool operator==(const WeightOptions&) const = default;
+};
+
 // The user's options, edited by the options dialog and kept in the settings file.
 struct MixOptions {
     bool saveOnExit = true;     // save options and inputs when the program ends

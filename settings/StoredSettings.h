@@ -23,6 +23,7 @@ struct StoredSettings {
     int height = 0;
     int width = 0;
     MixOptions options;
+    WeightOptions weights; // saved with the options
     int quantity = 0;
     // As stored: the window truncates them and its fields clamp them.
     double alcoholOil = 0;
@@ -39,10 +40,12 @@ struct StoredSettings {
 StoredSettings readStoredSettings(const IniFile& ini, QSize screen);
 
 // The placement, the save flag and the maximized state; the options and the components only when
-// `stored.options.saveOnExit` is on; the language once it is not Italian (or was not before). One
-// after the other, as separate writes would leave them, into the text of the file; then the file is
-// replaced once. Throws IniWriteError (or IniRefusedError) when the file cannot be replaced, which
-// is then left as it was.
+// `stored.options.saveOnExit` is on, the weight options' section "Pesi" among them only when the
+// file would read back other weight options than those stored; the language, whatever the save
+// flag says, also only when the file would read back another. One after the other, as separate
+// writes would leave them, into the text of the file; then the file is replaced once. Throws
+// IniWriteError (or IniRefusedError) when the file cannot be replaced, which is then left as it
+// was.
 void writeStoredSettings(IniFile& ini, const StoredSettings& stored);
 void writeStoredSettings(IniText& ini, const StoredSettings& stored);
 

@@ -322,6 +322,122 @@ Years of development: %2</translation>
         <source>&amp;Applica</source>
         <translation>&amp;Apply</translation>
     </message>
+    <message>
+        <source>Pesi</source>
+        <translation>Weights</translation>
+    </message>
+    <message>
+        <source>Densità in g/ml a 20 °C e prezzi al litro</source>
+        <translation>Densities in g/ml at 20 °C and prices per litre</translation>
+    </message>
+    <message>
+        <source>Alcool</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino</source>
+        <translation>Castor oil</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico</source>
+        <translation>Synthetic oil</translation>
+    </message>
+    <message>
+        <source>Nitrometano</source>
+        <translation>Nitromethane</translation>
+    </message>
+    <message>
+        <source>Densità dell&apos;Alcool in g/ml</source>
+        <translation>Density of the alcohol in g/ml</translation>
+    </message>
+    <message>
+        <source>Densità dell&apos;Olio di Ricino in g/ml</source>
+        <translation>Density of the castor oil in g/ml</translation>
+    </message>
+    <message>
+        <source>Densità dell&apos;Olio Sintetico in g/ml</source>
+        <translation>Density of the synthetic oil in g/ml</translation>
+    </message>
+    <message>
+        <source>Densità del Nitrometano in g/ml</source>
+        <translation>Density of the nitromethane in g/ml</translation>
+    </message>
+    <message>
+        <source>Densità dell&apos;Alcool (metanolo) a 20 °C, in g/ml</source>
+        <translation>Density of the alcohol (methanol) at 20 °C, in g/ml</translation>
+    </message>
+    <message>
+        <source>Densità dell&apos;Olio di Ricino a 20 °C, in g/ml</source>
+        <translation>Density of the castor oil at 20 °C, in g/ml</translation>
+    </message>
+    <message>
+        <source>Densità dell&apos;Olio Sintetico a 20 °C, in g/ml: quella della sua scheda tecnica</source>
+        <translation>Density of the synthetic oil at 20 °C, in g/ml: the one on its data sheet</translation>
+    </message>
+    <message>
+        <source>Densità del Nitrometano a 20 °C, in g/ml</source>
+        <translation>Density of the nitromethane at 20 °C, in g/ml</translation>
+    </message>
+    <message>
+        <source>Prezzo dell&apos;Alcool in € al litro</source>
+        <translation>Price of the alcohol in € per litre</translation>
+    </message>
+    <message>
+        <source>Prezzo dell&apos;Olio di Ricino in € al litro</source>
+        <translation>Price of the castor oil in € per litre</translation>
+    </message>
+    <message>
+        <source>Prezzo dell&apos;Olio Sintetico in € al litro</source>
+        <translation>Price of the synthetic oil in € per litre</translation>
+    </message>
+    <message>
+        <source>Prezzo del Nitrometano in € al litro</source>
+        <translation>Price of the nitromethane in € per litre</translation>
+    </message>
+    <message>
+        <source>Quanto costa un litro di Alcool, in €; 0 se non conta</source>
+        <translation>What a litre of alcohol costs, in €; 0 to leave it out</translation>
+    </message>
+    <message>
+        <source>Quanto costa un litro di Olio di Ricino, in €; 0 se non conta</source>
+        <translation>What a litre of castor oil costs, in €; 0 to leave it out</translation>
+    </message>
+    <message>
+        <source>Quanto costa un litro di Olio Sintetico, in €; 0 se non conta</source>
+        <translation>What a litre of synthetic oil costs, in €; 0 to leave it out</translation>
+    </message>
+    <message>
+        <source>Quanto costa un litro di Nitrometano, in €; 0 se non conta</source>
+        <translation>What a litre of nitromethane costs, in €; 0 to leave it out</translation>
+    </message>
+    <message>
+        <source>€ al litro</source>
+        <translation>€ per litre</translation>
+    </message>
+    <message>
+        <source>Aggiungi i pesi al rapporto</source>
+        <translation>Add the weights to the report</translation>
+    </message>
+    <message>
+        <source>Dopo il rapporto di &quot;Calcola&quot;: i grammi da pesare, le letture della bilancia, il Nitrometano in peso e il costo</source>
+        <translation>After the report of &quot;Calculate&quot;: the grams to weigh, the scale readings, the nitromethane by weight and the cost</translation>
+    </message>
+    <message>
+        <source>Massima % di Nitrometano in peso</source>
+        <translation>Highest % of nitromethane by weight</translation>
+    </message>
+    <message>
+        <source>Il limite di legge del Nitrometano in peso (16 % nell&apos;Unione Europea); 0 non controlla</source>
+        <translation>The legal limit of nitromethane by weight (16 % in the European Union); 0 checks nothing</translation>
+    </message>
+    <message>
+        <source>%1: la densità deve essere un numero maggiore di 0, in g/ml (per esempio 0.7918).</source>
+        <translation>%1: the density must be a number above 0, in g/ml (for example 0.7918).</translation>
+    </message>
+    <message>
+        <source>%1: il prezzo deve essere un numero da 0 in su, in € al litro.</source>
+        <translation>%1: the price must be a number of 0 or more, in € per litre.</translation>
+    </message>
 </context>
 <context>
     <name>velimora::Preview</name>
@@ -336,6 +452,14 @@ Years of development: %2</translation>
     <message>
         <source>ml %1 di Olio totale</source>
         <translation>%1 % total oil</translation>
+    </message>
+    <message>
+        <source>Nitrometano %1 % in peso</source>
+        <translation>nitromethane %1 % by weight</translation>
+    </message>
+    <message>
+        <source>oltre il %1 %</source>
+        <translation>over %1 %</translation>
     </message>
 </context>
 <context>
@@ -375,6 +499,74 @@ Years of development: %2</translation>
     <message>
         <source>%1 ml di Nitrometano</source>
         <translation>%1 ml of nitromethane</translation>
+    </message>
+    <message>
+        <source>%1 g di Alcool (impuro) al %2 % di Olio già incluso</source>
+        <translation>%1 g of alcohol (with %2 % oil already in it)</translation>
+    </message>
+    <message>
+        <source>%1 g di Alcool</source>
+        <translation>%1 g of alcohol</translation>
+    </message>
+    <message>
+        <source>%1 g di Olio di Ricino</source>
+        <translation>%1 g of castor oil</translation>
+    </message>
+    <message>
+        <source>%1 g di Olio Sintetico</source>
+        <translation>%1 g of synthetic oil</translation>
+    </message>
+    <message>
+        <source>%1 g di Nitrometano</source>
+        <translation>%1 g of nitromethane</translation>
+    </message>
+    <message>
+        <source>%1 g della miscela che hai</source>
+        <translation>%1 g of the fuel you have</translation>
+    </message>
+    <message>
+        <source>%1 g dopo l&apos;Alcool</source>
+        <translation>%1 g after the alcohol</translation>
+    </message>
+    <message>
+        <source>%1 g dopo l&apos;Olio di Ricino</source>
+        <translation>%1 g after the castor oil</translation>
+    </message>
+    <message>
+        <source>%1 g dopo l&apos;Olio Sintetico</source>
+        <translation>%1 g after the synthetic oil</translation>
+    </message>
+    <message>
+        <source>%1 g dopo il Nitrometano</source>
+        <translation>%1 g after the nitromethane</translation>
+    </message>
+    <message>
+        <source>%1 g dopo la miscela che hai</source>
+        <translation>%1 g after the fuel you have</translation>
+    </message>
+    <message>
+        <source>Pesi (g/ml: Alcool %1, Ricino %2, Sintetico %3, Nitrometano %4)</source>
+        <translation>Weights (g/ml: alcohol %1, castor %2, synthetic %3, nitromethane %4)</translation>
+    </message>
+    <message>
+        <source>%1 g di miscela: %2 g/ml, Nitrometano al %3 % in peso</source>
+        <translation>%1 g of fuel: %2 g/ml, %3 % nitromethane by weight</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre il %1 % di Nitrometano in peso</source>
+        <translation>WARNING: over %1 % nitromethane by weight</translation>
+    </message>
+    <message>
+        <source>Sulla bilancia, versando tutto nello stesso recipiente tarato:</source>
+        <translation>On the scale, pouring everything into the same tared jug:</translation>
+    </message>
+    <message>
+        <source>Costo: %1 € (%2 € al litro)</source>
+        <translation>Cost: %1 € (%2 € per litre)</translation>
+    </message>
+    <message>
+        <source>Pesi: miscela impossibile con questi valori</source>
+        <translation>Weights: no such fuel can be mixed from these values</translation>
     </message>
 </context>
 <context>

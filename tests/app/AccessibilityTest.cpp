@@ -153,7 +153,8 @@ void AccessibilityTest::noVisibleButtonIsUnnamed() {
 void AccessibilityTest::optionsDialogReads() {
     velimora::MixOptions options;
     velimora::LanguageSwitcher languages;
-    velimora::OptionsDialog dialog(&fixture.window(), options, languages);
+    velimora::WeightOptions weights;
+    velimora::OptionsDialog dialog(&fixture.window(), options, weights, languages);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     int buttons = 0;
@@ -179,6 +180,43 @@ void AccessibilityTest::optionsDialogReads() {
     }
     unnamed = unnamedButtons(readerOf(&dialog), &buttons);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+
+    // "Pesi": each field named for what it holds, and labelled by the text beside it.
+    dialog.findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+    const QList<std::tuple<const char*, const char*, const char*, QAccessible::Role>> weightFields =
+        {
+            {"alcoholDensityEdit", "Densità dell'Alcool in g/ml", "Alcool",
+             QAccessible::EditableText},
+            {"castorDensityEdit", "Densità dell'Olio di Ricino in g/ml", "Olio di Ricino",
+             QAccessible::EditableText},
+            {"syntheticDensityEdit", "Densità dell'Olio Sintetico in g/ml", "Olio Sintetico",
+             QAccessible::EditableText},
+            {"nitroDensityEdit", "Densità del Nitrometano in g/ml", "Nitrometano",
+             QAccessible::EditableText},
+            {"alcoholPriceEdit", "Prezzo dell'Alcool in € al litro", "€ al litro",
+             QAccessible::EditableText},
+            {"castorPriceEdit", "Prezzo dell'Olio di Ricino in € al litro", "€ al litro",
+             QAccessible::EditableText},
+            {"syntheticPriceEdit", "Prezzo dell'Olio Sintetico in € al litro", "€ al litro",
+             QAccessible::EditableText},
+            {"nitroPriceEdit", "Prezzo del Nitrometano in € al litro", "€ al litro",
+             QAccessible::EditableText},
+            {"weightsInReportCheck", "Aggiungi i pesi al rapporto", nullptr, QAccessible::CheckBox},
+            {"maxNitroByWeightEdit", "Massima % di Nitrometano in peso",
+             "Massima % di Nitrometano in peso", QAccessible::SpinBox},
+        };
+    for (const auto& [name, spoken, label, role] : weightFields) {
+        QObject* field = dialog.findChild<QObject*>(name);
+        QVERIFY2(field, name);
+        QCOMPARE(readerOf(field)->role(), role);
+        QCOMPARE(nameOf(field), QString::fromUtf8(spoken));
+        if (label)
+            QCOMPARE(labelsOf(field), QStringList(QString::fromUtf8(label)));
+        QVERIFY(!readerOf(field)->state().invisible);
+    }
+    QCOMPARE(readerOf(dialog.findChild<QObject*>("alcoholDensityEdit"))->text(QAccessible::Value),
+             QString("0.7918"));
+    QCOMPARE(valueOf(dialog.findChild<QObject*>("maxNitroByWeightEdit")), QVariant(16));
 }
 
 void AccessibilityTest::helpWindowReads() {

@@ -148,6 +148,7 @@ private:
     QWidget* m_owner = nullptr;
     MixOptions m_options;
     velimora::LanguageSwitcher m_languages;
+    velimora::WeightOptions m_weights;
     ModalWatchdog* m_watchdog = nullptr;
 };
 
@@ -158,6 +159,7 @@ void OptionsDialogTest::init() {
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowActive(m_owner));
     m_options = kDefaults;
+    m_weights = {};
     m_watchdog = new ModalWatchdog;
 }
 
@@ -179,7 +181,7 @@ void OptionsDialogTest::open(const std::function<void(OptionsDialog*)>& drive) {
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
         drive(dialog);
     });
-    velimora::showOptionsDialog(m_owner, m_options, m_languages);
+    velimora::showOptionsDialog(m_owner, m_options, m_weights, m_languages);
     QVERIFY(answered);
     QVERIFY2(m_owner->findChildren<OptionsDialog*>().isEmpty(), "not destroyed on closing");
 }
@@ -266,11 +268,13 @@ void OptionsDialogTest::controlsAtTheirPlaces() {
 void OptionsDialogTest::generalGroupAlongThePageTop() {
     open([&](OptionsDialog* dialog) {
         auto* pages = control<QTabWidget>(dialog, "pages");
-        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->count(), 3);
         QCOMPARE(pages->tabText(0), "Generale");
         QCOMPARE(pages->tabText(1), "Valori");
+        QCOMPARE(pages->tabText(2), "Pesi");
         QCOMPARE(pages->widget(0)->objectName(), "generalPage");
         QCOMPARE(pages->widget(1)->objectName(), "valuesPage");
+        QCOMPARE(pages->widget(2)->objectName(), "weightsPage");
 
         QWidget* page = pages->widget(0);
         auto* panel = control<QWidget>(dialog, "generalPanel");

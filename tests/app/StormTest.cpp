@@ -326,6 +326,7 @@ private:
         QString quantity;
         std::array<QString, 4> percents;
         velimora::MixOptions options;
+        velimora::WeightOptions weights;
         velimora::MixInputs captured;
         int ticks = 0;
         std::size_t boxes = 0;
@@ -438,6 +439,7 @@ private:
         for (std::size_t i = 0; i < kFields.size(); ++i)
             m_inputs.percents[i] = field(i)->editText();
         m_inputs.options = window().options();
+        m_inputs.weights = window().weightOptions();
         m_inputs.captured = window().inputs();
         m_inputs.ticks = m_ticks;
         m_inputs.boxes = m_boxes.size();
@@ -890,18 +892,22 @@ private:
 
     void changeOption(Rng& rng) {
         velimora::MixOptions& options = window().options();
-        switch (rng.below(3)) {
+        velimora::WeightOptions& weights = window().weightOptions();
+        switch (rng.below(4)) {
         case 0:
             options.append = !options.append;
             break;
         case 1:
             options.maxOil = rng.pick(kMaxima);
             break;
-        default:
+        case 2:
             options.maxNitro = rng.pick(kMaxima);
             break;
+        default:
+            weights.inReport = !weights.inReport;
+            break;
         }
-        log("options " + describe(options));
+        log("options " + describe(options) + (weights.inReport ? " with weights" : ""));
     }
 
     void close(Rng& rng) {
@@ -972,6 +978,7 @@ private:
             fields.percent(kPercentFields[i]).text = in.percents[i].toStdString();
         velimora::MixForm form(fields, velimora::italian(), in.captured);
         form.options() = in.options;
+        form.weightOptions() = in.weights;
         QString expected;
         try {
             form.calculate(m_shadow);
@@ -1008,11 +1015,14 @@ private:
         }
         // Without appending, a report that was written stands alone on the page (a header, at
         // most three percentages, the empty line, the alcohol and at most three amounts, the
+        // closing empty line), its weights after it when asked for (the densities, at most four
+        // weights, the batch, the warning, the scale's heading and four readings, the cost, the
         // closing empty line).
         if (!in.options.append && expected.isEmpty()) {
             QTextDocument* document = page()->document();
+            const int most = in.weights.inReport ? 10 + 14 : 10;
             if (!document->firstBlock().text().startsWith("Preparazione di ml ") ||
-                document->blockCount() > 10)
+                document->blockCount() > most)
                 violation(QString("Calcola without appending left %1 lines, from \"%2\"")
                               .arg(document->blockCount())
                               .arg(document->firstBlock().text()));
@@ -1188,6 +1198,8 @@ private:
         if (window().options() != options)
             violation("the new window has options " + describe(window().options()) + ", the file " +
                       describe(options));
+        if (window().weightOptions().inReport != ini.readBool("Pesi", "Rapporto", false))
+            violation("the new window adds the weights to the report or not, against the file");
         if (window().isMaximized() != ini.readBool("Form", "Maximized", false))
             violation("the new window's maximized state is not the file's");
 

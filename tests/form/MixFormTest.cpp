@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -220,4 +221,56 @@ TEST(MixForm, SaveTakesCastorAndSyntheticFromTheFieldsAndTheRestAsCaptured) {
     f.type(kNitro, "8");
     EXPECT_EQ(f.form.inputsToSave(), (SavedInputs{1000, 3, 7, 0, 4}));
     EXPECT_EQ(f.fields.synthetic.text, "0");
+}
+
+// With the weights asked for, "Calcola" appends them after the report, which stays as it was;
+// the refresh says the nitromethane by weight after the oil total and in the tube's name.
+TEST(MixForm, TheWeightsFollowTheReportAndTheOilTotalWhenAskedFor) {
+    Form f;
+    f.fields.quantity = "1000";
+    f.type(kOil, "2");
+    f.type(kCastor, "10");
+    f.type(kSynthetic, "5");
+    f.type(kNitro, "2");
+    TextPage without;
+    f.form.calculate(without);
+    const MixPreview plain = f.form.refresh();
+
+    f.form.weightOptions().inReport = true;
+    TextPage with;
+    f.form.calculate(with);
+    ASSERT_EQ(with.lines().size(), without.lines().size() + 12);
+    EXPECT_TRUE(std::equal(without.lines().begin(), without.lines().end(), with.lines().begin()));
+    const std::vector<std::string> weights = {
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 674.0 g di Alcool (impuro) al 2 % di Olio già incluso",
+        "  85.2 g di Olio di Ricino",
+        "  43.9 g di Olio Sintetico",
+        "  22.7 g di Nitrometano",
+        " 825.9 g di miscela: 0.826 g/ml, Nitrometano al 2.8 % in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 674.0 g dopo l'Alcool",
+        " 759.2 g dopo l'Olio di Ricino",
+        " 803.1 g dopo l'Olio Sintetico",
+        " 825.9 g dopo il Nitrometano",
+        ""};
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const TextPage::Line& line = with.lines()[without.lines().size() + i];
+        EXPECT_EQ(line.text, weights[i]);
+        EXPECT_EQ(line.size, 10);
+        EXPECT_FALSE(line.style.contains(FontStyle::Underline));
+    }
+
+    const MixPreview noted = f.form.refresh();
+    EXPECT_EQ(noted.oilTotal, plain.oilTotal + " - Nitrometano 2.8 % in peso");
+    EXPECT_EQ(noted.tubeDescription, plain.tubeDescription + " - Nitrometano 2.8 % in peso");
+
+    // Over the limit, which the maxima by volume must let through first.
+    f.form.options().maxNitro = 20;
+    f.type(kOil, "0");
+    f.type(kCastor, "4");
+    f.type(kSynthetic, "14");
+    f.type(kNitro, "13");
+    EXPECT_EQ(f.form.refresh().oilTotal,
+              "ml 18 di Olio totale - Nitrometano 17.0 % in peso - oltre il 16 %");
 }

@@ -60,3 +60,24 @@ TEST(ConversionErrors, QuoteTheTextAsGiven) {
         EXPECT_STREQ(e.what(), "'    ' is not a valid floating point value");
     }
 }
+
+TEST(Conversions, TypedDecimalsTakeAPointOrAComma) {
+    struct Case {
+        const char* text;
+        int maxDecimals;
+        std::optional<double> value;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"0.7918", -1, 0.7918}, {"0,7918", -1, 0.7918}, {" 1,1371 ", -1, 1.1371},
+        {"16", 1, 16.0}, {"16.0", 1, 16.0}, {"12,5", 1, 12.5}, {"12.55", 1, std::nullopt},
+        {".5", -1, 0.5}, {"5.", -1, 5.0}, {"-0.5", -1, -0.5}, {"+2", -1, 2.0},
+        {"", -1, std::nullopt}, {".", -1, std::nullopt}, {"-", -1, std::nullopt},
+        {"1.000,5", -1, std::nullopt}, {"1e3", -1, std::nullopt}, {"0x10", -1, std::nullopt},
+        {"inf", -1, std::nullopt}, {"nan", -1, std::nullopt}, {"1 000", -1, std::nullopt},
+        {"abc", -1, std::nullopt}, {"1,2,3", -1, std::nullopt},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(parseTypedDecimal(c.text, c.maxDecimals), c.value) << c.text;
+}

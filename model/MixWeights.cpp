@@ -1,0 +1,269 @@
+#include "MixWeights.h"
+
+#include "Exceptions.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace velimora {
+
+namespace {
+
+constexpr const char* kContext = "velimora::Report";
+
+// A batch of nothing has the density, nitromethane and price per litre of a litre of the same mix.
+constexpr float kReferenceQuantity = 1000.0f;
+
+std::string say(const Translation& language, const char* source,
+                std::initializer_list<std::string_view> args = {}) {
+    return fillIn(language.text(kContext, source), args);
+}
+
+std::string grams(double value) {
+    return formatFixed(value, 1, 6);
+}
+
+double density(PourKind kind, const ComponentValues& d, double alcoholOil) {
+    switch (kind) {
+    case PourKind::AlcoholAsBought:
+        return alcoholAsBoughtDensity(alcoholOil, d);
+    case PourKind::Alcohol:
+        return d.alcohol;
+    case PourKind::Castor:
+        return d.castor;
+    case PourKind::Synthetic:
+        return d.synthetic;
+    case PourKind::Nitromethane:
+        return d.nitromethane;
+    case PourKind::FuelOnHand:
+        break;
+    }
+    return 0.0;
+}
+
+double pricePerLitre(PourKind kind, const ComponentValues& prices) {
+    switch (kind) {
+    case PourKind::AlcoholAsBought:
+    case PourKind::Alcohol:
+        return prices.alcohol;
+    case PourKind::Castor:
+        return prices.castor;
+    case PourKind::Synthetic:
+        return prices.synthetic;
+    case PourKind::Nitromethane:
+        return prices.nitromethane;
+    case PourKind::FuelOnHand:
+        break;
+    }
+    return 0.0; // what the user paid for a mix of their own is not known
+}
+
+std::string pourLine(const Pour& pour, const Translation& language) {
+    const std::string g = grams(pour.grams);
+    switch (pour.kind) {
+    case PourKind::AlcoholAsBought:
+        if (pour.alcoholOil != 0.0)
+            return say(language,
+                       QT_TRANSLATE_NOOP("velimora::Report",
+                                         "%1 g di Alcool (impuro) al %2 % di Olio già incluso"),
+                       {g, formatWhole(truncateToWhole(pour.alcoholOil))});
+        [[fallthrough]];
+    case PourKind::Alcohol:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g di Alcool"), {g});
+    case PourKind::Castor:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g di Olio di Ricino"), {g});
+    case PourKind::Synthetic:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g di Olio Sintetico"), {g});
+    case PourKind::Nitromethane:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g di Nitrometano"), {g});
+    case PourKind::FuelOnHand:
+        break;
+    }
+    return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g della miscela che hai"), {g});
+}
+
+std::string readingLine(PourKind kind, double reading, const Translation& language) {
+    const std::string g = grams(reading);
+    switch (kind) {
+    case PourKind::AlcoholAsBought:
+    case PourKind::Alcohol:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g dopo l'Alcool"), {g});
+    case PourKind::Castor:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g dopo l'Olio di Ricino"),
+                   {g});
+    case PourKind::Synthetic:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g dopo l'Olio Sintetico"),
+                   {g});
+    case PourKind::Nitromethane:
+        return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g dopo il Nitrometano"),
+                   {g});
+    case PourKind::FuelOnHand:
+        break;
+    }
+    return say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 g dopo la miscela che hai"),
+               {g});
+}
+
+bool anyPrice(const ComponentValues& prices) {
+    return prices.alcohol > 0 || prices.castor > 0 || prices.synthetic > 0 ||
+           prices.nitromethane > 0;
+}
+
+bool anyBelowZero(const std::vector<Pour>& pours) {
+    return std::any_of(pours.begin(), pours.end(), [](const Pour& p) { return p.ml < 0.0; });
+}
+
+std::string nitroText(const BatchWeight& batch, int limit, const Translation& language) {
+    std::string note = " - ";
+    note +=
+        fillIn(language.text("velimora::Preview",
+                             QT_TRANSLATE_NOOP("velimora::Preview", "Nitrometano %1 % in peso")),
+               {formatFixed(batch.nitroPercent, 1)});
+    if (overNitroLimit(batch.nitroPercent, limit)) {
+        note += " - ";
+        note += fillIn(language.text("velimora::Preview",
+                                     QT_TRANSLATE_NOOP("velimora::Preview", "oltre il %1 %")),
+                       {formatWhole(limit)});
+    }
+    return note;
+}
+
+} // namespace
+
+double alcoholAsBoughtDensity(double alcoholOil, const ComponentValues& d) {
+    return ((100.0 - alcoholOil) * d.alcohol + alcoholOil * d.synthetic) / 100.0;
+}
+
+Pour weighPour(PourKind kind, double ml, const WeightOptions& options, double alcoholOil) {
+    Pour pour;
+    pour.kind = kind;
+    pour.ml = ml;
+    pour.alcoholOil = alcoholOil;
+    pour.grams = ml * density(kind, options.densities, alcoholOil);
+    if (kind == PourKind::Nitromethane)
+        pour.nitroGrams = pour.grams;
+    pour.cost = ml * pricePerLitre(kind, options.prices) / 1000.0;
+    return pour;
+}
+
+std::vector<Pour> calculationPours(const MixInputs& in, const MixAmounts& a,
+                                   const WeightOptions& options) {
+    std::vector<Pour> pours;
+    pours.push_back(weighPour(PourKind::AlcoholAsBought, a.mlAlcohol, options, in.alcoholOil));
+    if (in.castor != 0.0f)
+        pours.push_back(weighPour(PourKind::Castor, a.mlCastor, options));
+    if (in.synthetic != 0.0f)
+        pours.push_back(weighPour(PourKind::Synthetic, a.mlSynthetic, options));
+    if (in.nitromethane != 0.0f)
+        pours.push_back(weighPour(PourKind::Nitromethane, a.mlNitromethane, options));
+    return pours;
+}
+
+BatchWeight batchWeight(const std::vector<Pour>& pours, double ml) {
+    BatchWeight batch;
+    double nitroGrams = 0.0;
+    for (const Pour& pour : pours) {
+        batch.grams += pour.grams;
+        nitroGrams += pour.nitroGrams;
+        batch.cost += pour.cost;
+    }
+    if (ml > 0.0) {
+        batch.density = batch.grams / ml;
+        batch.costPerLitre = batch.cost * 1000.0 / ml;
+    }
+    if (batch.grams > 0.0)
+        batch.nitroPercent = nitroGrams * 100.0 / batch.grams;
+    return batch;
+}
+
+bool overNitroLimit(double nitroPercent, int limit) {
+    if (limit <= 0)
+        return false;
+    // As shown: a share printed as 16.0 is not above 16.
+    const std::string shown = formatFixed(nitroPercent, 1);
+    double value = 0.0;
+    std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    return value > limit;
+}
+
+std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchWeight& batch,
+                                    bool withCost, const WeightOptions& options,
+                                    const Translation& language) {
+    std::vector<ReportLine> lines;
+    const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
+    const ComponentValues& d = options.densities;
+    add(say(language,
+            QT_TRANSLATE_NOOP("velimora::Report",
+                              "Pesi (g/ml: Alcool %1, Ricino %2, Sintetico %3, Nitrometano %4)"),
+            {formatGeneral(d.alcohol), formatGeneral(d.castor), formatGeneral(d.synthetic),
+             formatGeneral(d.nitromethane)}));
+    for (const Pour& pour : pours)
+        add(pourLine(pour, language));
+    add(say(
+        language,
+        QT_TRANSLATE_NOOP("velimora::Report",
+                          "%1 g di miscela: %2 g/ml, Nitrometano al %3 % in peso"),
+        {grams(batch.grams), formatFixed(batch.density, 3), formatFixed(batch.nitroPercent, 1)}));
+    if (overNitroLimit(batch.nitroPercent, options.maxNitroByWeight))
+        add(say(language,
+                QT_TRANSLATE_NOOP("velimora::Report",
+                                  "ATTENZIONE: oltre il %1 % di Nitrometano in peso"),
+                {formatWhole(options.maxNitroByWeight)}));
+    add(say(language, QT_TRANSLATE_NOOP("velimora::Report",
+                                        "Sulla bilancia, versando tutto nello stesso recipiente "
+                                        "tarato:")));
+    double reading = 0.0;
+    for (const Pour& pour : pours) {
+        reading += pour.grams;
+        add(readingLine(pour.kind, reading, language));
+    }
+    if (withCost)
+        add(say(language, QT_TRANSLATE_NOOP("velimora::Report", "Costo: %1 € (%2 € al litro)"),
+                {formatFixed(batch.cost, 2), formatFixed(batch.costPerLitre, 2)}));
+    add("");
+    return lines;
+}
+
+std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
+                                               const MixAmounts& amounts,
+                                               const WeightOptions& options,
+                                               const Translation& language) {
+    const std::vector<Pour> pours = calculationPours(inputs, amounts, options);
+    BatchWeight batch = batchWeight(pours, q);
+    bool impossible = anyBelowZero(pours);
+    if (!(q > 0.0f)) {
+        // Same divisors as the amounts just computed: this computes without error.
+        const std::vector<Pour> litre =
+            calculationPours(inputs, computeAmounts(inputs, kReferenceQuantity), options);
+        const BatchWeight shape = batchWeight(litre, kReferenceQuantity);
+        batch.density = shape.density;
+        batch.nitroPercent = shape.nitroPercent;
+        batch.costPerLitre = shape.costPerLitre;
+        impossible = impossible || anyBelowZero(litre);
+    }
+    if (impossible)
+        return {{say(language, QT_TRANSLATE_NOOP("velimora::Report",
+                                                 "Pesi: miscela impossibile con questi valori")),
+                 10, false},
+                {"", 10, false}};
+    return weightLines(pours, batch, anyPrice(options.prices), options, language);
+}
+
+std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,
+                                      const Translation& language) {
+    const float q = inputs.quantity > 0 ? static_cast<float>(inputs.quantity) : kReferenceQuantity;
+    MixAmounts amounts;
+    try {
+        amounts = computeAmounts(inputs, q);
+    } catch (const DivisionByZero&) {
+        return std::nullopt; // values typed far out of range, which "Calcola" reports
+    }
+    const std::vector<Pour> pours = calculationPours(inputs, amounts, options);
+    if (anyBelowZero(pours))
+        return std::nullopt;
+    return nitroText(batchWeight(pours, q), options.maxNitroByWeight, language);
+}
+
+} // namespace velimora

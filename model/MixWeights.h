@@ -1,0 +1,86 @@
+#pragma once
+
+// The mix by weight: the grams of each component poured, the running readings of a scale under
+// one tared jug, the blend's density, its nitromethane by weight against the legal limit, and
+// the batch's cost.
+
+#include "MixCalculation.h"
+#include "MixTypes.h"
+#include "Translation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velimora {
+
+// What goes into the jug.
+enum class PourKind {
+    AlcoholAsBought, // the alcohol bought, with the oil it already holds
+    Alcohol,         // pure
+    Castor,
+    Synthetic,
+    Nitromethane,
+    FuelOnHand, // a mix the user already has
+};
+
+// One pour: its millilitres as computed, what they weigh, the nitromethane they hold and what
+// they cost.
+struct Pour {
+    PourKind kind = PourKind::Alcohol;
+    double ml = 0;
+    double grams = 0;
+    double nitroGrams = 0;
+    double cost = 0;       // €
+    double alcoholOil = 0; // % of oil in the alcohol as bought, for its line
+    bool operator==(const Pour&) const = default;
+};
+
+// The batch as a whole.
+struct BatchWeight {
+    double grams = 0;
+    double cost = 0;
+    double density = 0;      // g/ml
+    double nitroPercent = 0; // % by weight
+    double costPerLitre = 0;
+};
+
+// The density of the alcohol as bought: methanol with `alcoholOil` % of oil, the oil weighed at
+// the synthetic oil's density.
+double alcoholAsBoughtDensity(double alcoholOil, const ComponentValues& densities);
+
+// `ml` of a pure component (or of the alcohol as bought), weighed and priced.
+Pour weighPour(PourKind kind, double ml, const WeightOptions& options, double alcoholOil = 0);
+
+// The pours of "Calcola"'s report, alcohol first: one for each component that has a line there.
+std::vector<Pour> calculationPours(const MixInputs& inputs, const MixAmounts& amounts,
+                                   const WeightOptions& options);
+
+// The pours summed: the density is the grams over `ml`, the nitromethane its grams over the
+// batch's.
+BatchWeight batchWeight(const std::vector<Pour>& pours, double ml);
+
+// Whether the nitromethane share, as the report shows it (one decimal), is above the limit; a
+// limit of 0 or less checks nothing.
+bool overNitroLimit(double nitroPercent, int limit);
+
+// The lines that follow a report when the weights are asked for: the densities, one line per
+// pour, the batch with its density and nitromethane by weight (and a warning above the limit),
+// the scale's readings, the cost when `withCost`, and an empty line.
+std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchWeight& batch,
+                                    bool withCost, const WeightOptions& options,
+                                    const Translation& language = italian());
+
+// The weight lines after "Calcola"'s report of `amounts`, for quantity q. A mix with an amount
+// below 0 has the one line saying it cannot be weighed. The cost line comes with a price above 0.
+std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
+                                               const MixAmounts& amounts,
+                                               const WeightOptions& options,
+                                               const Translation& language = italian());
+
+// What the status line adds to the oil total while typing: " - Nitrometano 2.8 % in peso", and
+// " - oltre il 16 %" above the limit. None for a mix that cannot be made.
+std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,
+                                      const Translation& language = italian());
+
+} // namespace velimora
