@@ -7,6 +7,7 @@
 #include "HintLine.h"
 #include "InputPanel.h"
 #include "Pictures.h"
+#include "RecipeMenu.h"
 #include "ResultsPanel.h"
 #include "TiledToolBar.h"
 
@@ -113,6 +114,9 @@ void MainWindow::createMenus() {
     optionsMenu->setObjectName("optionsMenu");
     addMenuItem(optionsMenu, "optionsItem", "&Settings...", m_optionsAction, pictures::kOptions);
 
+    m_recipeMenu = new RecipeMenu([this] { return storedRecipes(); }, m_menuBar);
+    m_menuBar->addMenu(m_recipeMenu);
+
     QMenu* helpMenu = m_menuBar->addMenu("&Help");
     helpMenu->setObjectName("helpMenu");
     addMenuItem(helpMenu, "aboutItem", "&About...", m_aboutAction, pictures::kAbout);
@@ -210,6 +214,10 @@ void MainWindow::createConnections() {
     connect(m_aboutAction, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
     connect(m_resultsPanel, &ResultsPanel::creditActivated, this,
             guard(this, &MainWindow::mailAuthor));
+    connect(m_recipeMenu, &RecipeMenu::saveRequested, this, guard(this, &MainWindow::saveRecipe));
+    connect(m_recipeMenu, &RecipeMenu::deleteRequested, this,
+            guard(this, &MainWindow::deleteRecipe));
+    connect(m_recipeMenu, &RecipeMenu::recipeChosen, this, guard(this, &MainWindow::loadRecipe));
 
     connect(m_inputPanel, &InputPanel::quantityEdited, this,
             guard(this, &MainWindow::quantityEdited));

@@ -8,6 +8,8 @@
 //   calculateAction       -> MixForm::calculate, onto the ResultsPanel
 //   printAction           -> ApplicationPrinter (the run's printer, then the page)
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
+//   the recipe menu       -> MixForm::fieldValues, load and limitCutNotice; the recipes
+//                            (settings/Recipes), written into the settings file at once
 //   hintChanged           <- HintLine (the control under the mouse, menu items)
 // Every handler is connected through guard, so an error ends only that handler and shows the
 // error box.
@@ -15,10 +17,14 @@
 #include "MixFields.h"
 #include "MixForm.h"
 #include "QtTranslation.h"
+#include "Recipes.h"
 #include "WindowPlacement.h"
 
 #include <QMainWindow>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -29,7 +35,9 @@ class QTimer;
 namespace velimora {
 class ApplicationPrinter;
 class HintLine;
+class IniText;
 class InputPanel;
+class RecipeMenu;
 class ResultsPanel;
 class TiledToolBar;
 
@@ -83,6 +91,20 @@ private:
     void loadSettings();
     void saveSettings();
 
+    // Recipes, each change written into the settings file at once, whatever the save-on-exit
+    // option says: the user asked for it.
+    void saveRecipe();
+    void deleteRecipe();
+    void loadRecipe(const Recipe& recipe);
+    // The file's recipes as they are now, in alphabetical order.
+    std::vector<Recipe> storedRecipes() const;
+    // How the file spells the recipe of that name now.
+    std::string savedName(const std::string& name) const;
+    // One update of the settings file, as the close makes it, with `change` made to the file's
+    // text as it is then.
+    void changeRecipes(const std::function<void(IniText&)>& change);
+    void giveActivationBack();
+
     HintLine& m_hintLine;
     ApplicationPrinter& m_printer;
     const QString m_settingsPath;
@@ -105,6 +127,7 @@ private:
     QAction* m_aboutAction = nullptr;
 
     QMenuBar* m_menuBar = nullptr;
+    RecipeMenu* m_recipeMenu = nullptr;
     TiledToolBar* m_toolBar = nullptr;
     QWidget* m_panelGap = nullptr;
     QLabel* m_statusText = nullptr; // the status bar's one text, across its whole width
