@@ -228,6 +228,8 @@ RecipeDeleteDialog::RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recip
 void RecipeDeleteDialog::retranslate() {
     setWindowTitle(tr("Elimina ricetta"));
     m_listLabel->setText(tr("&Ricetta da eliminare:"));
+    // A list takes no name from its label: it is given the label's text.
+    m_list->setAccessibleName(QString(m_listLabel->text()).remove('&'));
     m_list->setToolTip(tr("Le ricette salvate: scegliere quella da eliminare"));
     for (int row = 0; row < m_list->count(); ++row) {
         const Recipe& recipe = m_recipes[static_cast<std::size_t>(row)];
