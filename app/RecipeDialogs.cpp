@@ -236,7 +236,7 @@ void RecipeDeleteDialog::retranslate() {
         m_list->item(row)->setToolTip(recipeValuesText(recipe.quantity, recipe.percents));
     }
     m_deleteButton->setText(tr("&Elimina"));
-    m_deleteButton->setToolTip(tr("Elimina la ricetta scelta, dopo averlo chiesto"));
+    m_deleteButton->setToolTip(tr("Elimina la ricetta scelta, dopo una conferma"));
     m_cancelButton->setText(tr("Annulla"));
     m_cancelButton->setToolTip(tr("Chiude senza eliminare"));
 }
