@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "IniFile.h"
+#include "IniText.h"
 #include "PageView.h"
 #include "RecipeNames.h"
 #include "Recipes.h"
@@ -101,6 +102,7 @@ private slots:
     void loadingWritesTheFieldsAndSaysWhatTheLimitsCut();
     void deletingAsksAndTakesTheRecipeOut();
     void twoWindowsOnOneFileKeepEachOthersRecipes();
+    void whatAnotherInstanceSavedMeanwhileCounts();
     void aFileWithoutRecipesIsWrittenAsBefore();
     void aRefusedWriteShowsTheBoxAndLosesNothing();
     void aFullDiskKeepsTheFileAsItWas();
@@ -465,6 +467,50 @@ void RecipesTest::twoWindowsOnOneFileKeepEachOthersRecipes() {
     QCOMPARE(namesIn(fixture.settingsPath()), QStringList({"Rodaggio", "Volo libero"}));
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
     second.reset();
+}
+
+// The dialog compares with the recipes of the file when it opened; the save reads the file again.
+// A name another instance saved meanwhile is replaced only once confirmed; recipes that filled up
+// the file meanwhile leave the new one unsaved, and a box says so.
+void RecipesTest::whatAnotherInstanceSavedMeanwhileCounts() {
+    fixture.open();
+    fixture.setInputs("1000", 0, 20, 0, 5);
+    auto saveMeanwhile = [this](int count) {
+        velimora::IniFile(fixture.settingsPath()).update([count](velimora::IniText& text) {
+            for (int i = 0; i < count; ++i)
+                velimora::writeRecipe(
+                    text, {i ? "Altra " + std::to_string(i) : "rodaggio", 2000, {0, 4, 14, 30}},
+                    false);
+        });
+    };
+    QString question;
+    answerNext([&](QWidget* dialog) {
+        saveMeanwhile(1);
+        auto* edit = dialog->findChild<QLineEdit*>("recipeNameEdit");
+        QTest::keyClicks(edit, "Rodaggio");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    answerBox(&question, "&Sostituisci");
+    item("saveRecipeItem")->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(question,
+             QString("Esiste già una ricetta «rodaggio». Sostituirla con i valori di ora?"));
+    QCOMPARE(recipesIn(fixture.settingsPath()),
+             (std::vector<velimora::Recipe>{{"Rodaggio", 1000, {0, 20, 0, 5}}}));
+
+    QString full;
+    answerNext([&](QWidget* dialog) {
+        saveMeanwhile(int(velimora::kMaxRecipes));
+        auto* edit = dialog->findChild<QLineEdit*>("recipeNameEdit");
+        QTest::keyClicks(edit, "Volo libero");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    answerBox(&full, "OK");
+    item("saveRecipeItem")->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(full.startsWith("Sono già salvate 100 ricette"), qPrintable(full));
+    QCOMPARE(recipesIn(fixture.settingsPath()).size(), velimora::kMaxRecipes);
+    QVERIFY(!namesIn(fixture.settingsPath()).contains("Volo libero"));
 }
 
 // A close with no recipe writes what it always wrote; a recipe saved and deleted again leaves the
