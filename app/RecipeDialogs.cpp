@@ -29,10 +29,6 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDial
                                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QString translated(const char* source) {
-    return QCoreApplication::translate("velimora::RecipeDialogs", source);
-}
-
 // A box over `owner` with the program's caption, `buttons` from the left, the last of them the
 // default and the answer to Esc. Returns the index of the button pressed.
 int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
@@ -60,28 +56,37 @@ QPushButton* makeButton(QDialogButtonBox* buttons, const char* name,
 } // namespace
 
 QString recipeValuesText(std::int32_t quantity, const PercentValues& percents) {
-    // No line break between a number and its unit.
-    return translated("%1\u00A0ml, olio nell'alcool %2\u00A0%, ricino %3\u00A0%, sintetico "
-                      "%4\u00A0%, nitrometano %5\u00A0%")
-        .arg(QString::number(quantity), QString::number(percents.alcoholOil),
-             QString::number(percents.castor), QString::number(percents.synthetic),
-             QString::number(percents.nitromethane));
+    // A number and its unit stay on one line.
+    auto withUnit = [](int value, const char* unit) {
+        return QString::number(value) + QChar(0x00A0) + QLatin1String(unit);
+    };
+    return QCoreApplication::translate(
+               "velimora::RecipeDialogs",
+               "%1, olio nell'alcool %2, ricino %3, sintetico %4, nitrometano %5")
+        .arg(withUnit(quantity, "ml"), withUnit(percents.alcoholOil, "%"),
+             withUnit(percents.castor, "%"), withUnit(percents.synthetic, "%"),
+             withUnit(percents.nitromethane, "%"));
 }
 
 bool askToReplaceRecipe(QWidget* owner, const std::string& name) {
     return showBox(owner, QMessageBox::Question,
-                   translated("Esiste già una ricetta «%1». Sostituirla con i valori di ora?")
+                   QCoreApplication::translate(
+                       "velimora::RecipeDialogs",
+                       "Esiste già una ricetta «%1». Sostituirla con i valori di ora?")
                        .arg(QString::fromStdString(name)),
-                   {translated("&Sostituisci"), translated("&Annulla")}) == 0;
+                   {QCoreApplication::translate("velimora::RecipeDialogs", "&Sostituisci"),
+                    QCoreApplication::translate("velimora::RecipeDialogs", "&Annulla")}) == 0;
 }
 
 void tellRecipesFull(QWidget* owner) {
     showBox(owner, QMessageBox::Warning,
-            translated("Sono già salvate %1 ricette, quante ne stanno. Per salvarne una nuova, "
-                       "eliminarne prima una con «Elimina ricetta...»; oppure salvare con il nome "
-                       "di una ricetta che c'è già per sostituirla.")
+            QCoreApplication::translate(
+                "velimora::RecipeDialogs",
+                "Sono già salvate %1 ricette, quante ne stanno. Per salvarne una nuova, "
+                "eliminarne prima una con «Elimina ricetta...»; oppure salvare con il nome "
+                "di una ricetta che c'è già per sostituirla.")
                 .arg(kMaxRecipes),
-            {translated("OK")});
+            {QCoreApplication::translate("velimora::RecipeDialogs", "OK")});
 }
 
 // --- Salva come ricetta --------------------------------------------------------------------------
@@ -181,7 +186,8 @@ void RecipeSaveDialog::confirm() {
 }
 
 void RecipeSaveDialog::refuse(const QString& why) {
-    showBox(this, QMessageBox::Warning, why, {translated("OK")});
+    showBox(this, QMessageBox::Warning, why,
+            {QCoreApplication::translate("velimora::RecipeDialogs", "OK")});
     m_nameEdit->setFocus();
 }
 
