@@ -48,15 +48,15 @@ void MainWindow::saveRecipe() {
     const FieldValues values = m_form.fieldValues();
     // Held by QPointer: should the window go while the dialog is open, the dialog goes with it.
     QPointer<RecipeSaveDialog> dialog = new RecipeSaveDialog(this, values, storedRecipes());
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
-    giveActivationBack();
-    if (!accepted) {
-        delete dialog.data();
+    const int answer = dialog->exec();
+    if (!dialog)
         return;
-    }
+    giveActivationBack();
     const Recipe recipe{dialog->name(), values.quantity, values.percents};
     bool replace = dialog->replaceConfirmed();
     delete dialog.data();
+    if (answer != QDialog::Accepted)
+        return;
 
     // The file is read again as it is written: another instance may have saved a recipe of that
     // name, or up to the limit, since the dialog opened.
@@ -78,11 +78,13 @@ void MainWindow::deleteRecipe() {
     if (recipes.empty())
         return;
     QPointer<RecipeDeleteDialog> dialog = new RecipeDeleteDialog(this, recipes);
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const int answer = dialog->exec();
+    if (!dialog)
+        return;
     giveActivationBack();
-    const std::string name = accepted ? dialog->name() : std::string();
+    const std::string name = dialog->name();
     delete dialog.data();
-    if (!accepted)
+    if (answer != QDialog::Accepted)
         return;
     changeRecipes([&](IniText& text) { removeRecipe(text, name); });
 }
