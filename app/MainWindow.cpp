@@ -7,6 +7,7 @@
 #include "HintLine.h"
 #include "InputPanel.h"
 #include "Pictures.h"
+#include "RecipeMenu.h"
 #include "ResultsPanel.h"
 #include "TiledToolBar.h"
 
@@ -115,6 +116,9 @@ void MainWindow::createMenus() {
     m_optionsMenu = m_menuBar->addMenu(QString());
     m_optionsMenu->setObjectName("optionsMenu");
     m_optionsItem = addMenuItem(m_optionsMenu, "optionsItem", m_optionsAction, pictures::kOptions);
+
+    m_recipeMenu = new RecipeMenu([this] { return storedRecipes(); }, m_menuBar);
+    m_menuBar->addMenu(m_recipeMenu);
 
     m_helpMenu = m_menuBar->addMenu(QString());
     m_helpMenu->setObjectName("helpMenu");
@@ -233,6 +237,10 @@ void MainWindow::createConnections() {
     connect(m_aboutAction, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
     connect(m_resultsPanel, &ResultsPanel::creditActivated, this,
             guard(this, &MainWindow::mailAuthor));
+    connect(m_recipeMenu, &RecipeMenu::saveRequested, this, guard(this, &MainWindow::saveRecipe));
+    connect(m_recipeMenu, &RecipeMenu::deleteRequested, this,
+            guard(this, &MainWindow::deleteRecipe));
+    connect(m_recipeMenu, &RecipeMenu::recipeChosen, this, guard(this, &MainWindow::loadRecipe));
 
     connect(m_inputPanel, &InputPanel::quantityEdited, this,
             guard(this, &MainWindow::quantityEdited));

@@ -8,6 +8,8 @@
 //   calculateAction       -> MixForm::calculate, onto the ResultsPanel
 //   printAction           -> ApplicationPrinter (the run's printer, then the page)
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
+//   the recipe menu       -> MixForm::fieldValues, load and limitCutNotice; the recipes
+//                            (settings/Recipes), written into the settings file at once
 //   hintChanged           <- HintLine (the control under the mouse, menu items)
 // Every handler is connected through guard, so an error ends only that handler and shows the
 // error box.
@@ -15,10 +17,14 @@
 #include "MixFields.h"
 #include "MixForm.h"
 #include "QtTranslation.h"
+#include "Recipes.h"
 #include "WindowPlacement.h"
 
 #include <QMainWindow>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -30,8 +36,10 @@ class QToolButton;
 namespace velimora {
 class ApplicationPrinter;
 class HintLine;
+class IniText;
 class InputPanel;
 class LanguageSwitcher;
+class RecipeMenu;
 class ResultsPanel;
 class TiledToolBar;
 
@@ -90,6 +98,20 @@ private:
     void loadSettings();
     void saveSettings();
 
+    // Recipes, each change written into the settings file at once, whatever the save-on-exit
+    // option says: the user asked for it.
+    void saveRecipe();
+    void deleteRecipe();
+    void loadRecipe(const Recipe& recipe);
+    // The file's recipes as they are now, in alphabetical order.
+    std::vector<Recipe> storedRecipes() const;
+    // How the file spells the recipe of that name now.
+    std::string savedName(const std::string& name) const;
+    // One update of the settings file, as the close makes it, with `change` made to the file's
+    // text as it is then.
+    void changeRecipes(const std::function<void(IniText&)>& change);
+    void giveActivationBack();
+
     HintLine& m_hintLine;
     ApplicationPrinter& m_printer;
     LanguageSwitcher& m_languages;
@@ -123,6 +145,7 @@ private:
     QAction* m_optionsItem = nullptr;
     QAction* m_aboutItem = nullptr;
 
+    RecipeMenu* m_recipeMenu = nullptr;
     TiledToolBar* m_toolBar = nullptr;
     QToolButton* m_optionsButton = nullptr;
     QToolButton* m_helpButton = nullptr;

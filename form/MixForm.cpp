@@ -5,6 +5,7 @@
 #include "MixWeights.h"
 #include "ReportPage.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -12,9 +13,6 @@
 namespace velimora {
 
 namespace {
-
-// The quantity field holds four digits; anything else stored there loads as 0.
-constexpr std::int32_t kLargestQuantity = 9999;
 
 // Shown for a value of 0 or more; a gauge takes no value below 0.
 std::optional<int> gaugeValue(int percent) {
@@ -37,6 +35,7 @@ bool MixForm::percentEdited(PercentField field) {
         m_lastEdited = LimitedField::Nitromethane;
         break;
     }
+    ++m_limitedEdits;
     return true;
 }
 
@@ -112,7 +111,8 @@ void MixForm::calculate(ReportPage& page) {
         page.appendLine(line.text, line.fontSize, line.underlined);
 }
 
-void MixForm::load(std::int32_t quantity, const PercentValues& percents) {
+std::vector<LimitCut> MixForm::load(std::int32_t quantity, const PercentValues& percents) {
+    const int editsBefore = m_limitedEdits;
     const bool quantityFits = quantity >= 0 && quantity <= kLargestQuantity;
     m_fields.writeQuantity(quantityFits ? quantity : 0);
     m_fields.writePercent(PercentField::AlcoholOil, percents.alcoholOil);
@@ -120,6 +120,71 @@ void MixForm::load(std::int32_t quantity, const PercentValues& percents) {
     m_fields.writePercent(PercentField::Synthetic, percents.synthetic);
     m_fields.writePercent(PercentField::Nitromethane, percents.nitromethane);
     capture(m_fields.quantityText(), std::nullopt);
+    if (m_limitedEdits == editsBefore)
+        return {};
+
+    // The refresh asked for will read these values, the field edited last as the load left it.
+    LimitedPercents loaded;
+    loaded.castor = m_fields.readPercent(PercentField::Castor);
+    loaded.synthetic = m_fields.readPercent(PercentField::Synthetic);
+    loaded.nitromethane = m_fields.readPercent(PercentField::Nitromethane);
+    const LimitedPercents limited = applyLimits(loaded, m_lastEdited, m_options).values;
+    std::vector<LimitCut> cuts;
+    for (auto [field, from, to] :
+         {std::tuple{LimitedField::Castor, loaded.castor, limited.castor},
+          std::tuple{LimitedField::Synthetic, loaded.synthetic, limited.synthetic},
+          std::tuple{LimitedField::Nitromethane, loaded.nitromethane, limited.nitromethane}}) {
+        if (from != to)
+            cuts.push_back({field, from, to});
+    }
+    return cuts;
+}
+
+std::string MixForm::limitCutNotice(std::string_view name,
+                                    const std::vector<LimitCut>& cuts) const {
+    if (cuts.empty())
+        return {};
+    const char* const context = "velimora::Recipes";
+    auto text = [&](const char* source) { return m_language.text(context, source); };
+    std::string notice = fillIn(
+        text(QT_TRANSLATE_NOOP("velimora::Recipes",
+                               "La ricetta «%1» supera i massimi ammessi ed è stata ridotta:")),
+        {name});
+    for (const LimitCut& cut : cuts) {
+        const char* field = nullptr;
+        switch (cut.field) {
+        case LimitedField::Castor:
+            field = QT_TRANSLATE_NOOP("velimora::Recipes", "% Olio di Ricino: da %1 a %2");
+            break;
+        case LimitedField::Synthetic:
+            field = QT_TRANSLATE_NOOP("velimora::Recipes", "% Olio Sintetico: da %1 a %2");
+            break;
+        case LimitedField::Nitromethane:
+            field = QT_TRANSLATE_NOOP("velimora::Recipes", "% Nitrometano: da %1 a %2");
+            break;
+        }
+        notice += '\n' + fillIn(text(field), {std::to_string(cut.from), std::to_string(cut.to)});
+    }
+    notice += '\n' + fillIn(text(QT_TRANSLATE_NOOP("velimora::Recipes",
+                                                   "Massima % di Olio ammessa: %1; massima % di "
+                                                   "Nitrometano ammessa: %2 (Opzioni, scheda "
+                                                   "«Valori»).")),
+                            {std::to_string(m_options.maxOil), std::to_string(m_options.maxNitro)});
+    return notice;
+}
+
+FieldValues MixForm::fieldValues() {
+    FieldValues values;
+    values.quantity =
+        std::clamp(toWholeNumber(trimControls(m_fields.quantityText())), 0, kLargestQuantity);
+    auto read = [this](PercentField field, int highest) {
+        return std::clamp(m_fields.readPercent(field), 0, highest);
+    };
+    values.percents.alcoholOil = read(PercentField::AlcoholOil, kHighestAlcoholOil);
+    values.percents.castor = read(PercentField::Castor, kHighestPercent);
+    values.percents.synthetic = read(PercentField::Synthetic, kHighestPercent);
+    values.percents.nitromethane = read(PercentField::Nitromethane, kHighestPercent);
+    return values;
 }
 
 SavedInputs MixForm::inputsToSave() {

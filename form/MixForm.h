@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velimora {
 
@@ -35,6 +37,21 @@ struct SavedInputs {
     double synthetic = 0;
     double nitromethane = 0;
     bool operator==(const SavedInputs&) const = default;
+};
+
+// The five inputs as the fields hold them, each within its field's range.
+struct FieldValues {
+    std::int32_t quantity = 0;
+    PercentValues percents;
+    bool operator==(const FieldValues&) const = default;
+};
+
+// A value the limits cut: the field, the value it held and the value the limits leave in it.
+struct LimitCut {
+    LimitedField field = LimitedField::Castor;
+    int from = 0;
+    int to = 0;
+    bool operator==(const LimitCut&) const = default;
 };
 
 // The mix form: the five fields, the options and the inputs last captured from the fields, and
@@ -81,7 +98,17 @@ public:
     // Writes stored inputs into the fields, as at start-up, then captures them. A quantity the
     // field cannot show loads as 0; the fields clamp the percentages into their ranges. A
     // percentage that changes its field is an edit, so the refresh it asks for applies the limits.
-    void load(std::int32_t quantity, const PercentValues& percents);
+    // Returns what that refresh will cut, in the order castor, synthetic, nitromethane; nothing
+    // when the load asked for no refresh.
+    std::vector<LimitCut> load(std::int32_t quantity, const PercentValues& percents);
+    // The message that tells the user what the limits cut of the recipe `name` as it loaded: each
+    // value and what it became, and the two maxima with where to change them. Empty for no cut.
+    std::string limitCutNotice(std::string_view name, const std::vector<LimitCut>& cuts) const;
+
+    // The five inputs as the fields show them now, for a recipe: the quantity as a capture reads
+    // it, each percentage read and brought into its field's range as leaving the field would.
+    // Throws ConvertError for a quantity that is no whole number, a blank one included.
+    FieldValues fieldValues();
     // What a close saves: the quantity, the oil in the alcohol and the nitromethane as last
     // captured, castor and synthetic as their fields show them now.
     SavedInputs inputsToSave();
@@ -99,6 +126,7 @@ private:
     WeightOptions m_weights;
     MixInputs m_inputs;
     std::optional<LimitedField> m_lastEdited;
+    int m_limitedEdits = 0; // edits of the fields the limits watch, each asking for a refresh
 };
 
 } // namespace velimora

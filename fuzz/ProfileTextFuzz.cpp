@@ -1,7 +1,8 @@
 // The settings file's reader and writer on any file and any names and value:
 //   section NUL key NUL value NUL other-section NUL other-key NUL file bytes
 // No crash, no hang; a written entry reads back; a write changes no line but the entry's own and
-// no other entry's value; writing the same entry again changes nothing. The text a close builds
+// no other entry's value; writing the same entry again changes nothing. Removing a section leaves
+// no entry of it and every other section as it read. The text a close builds
 // in memory, both entries written one after the other: both read back, and a UTF-16 file of odd
 // length keeps its last byte at its end.
 
@@ -9,7 +10,9 @@
 #include "IniText.h"
 #include "ProfileText.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace velimora;
 
@@ -148,6 +151,30 @@ void checkTextOfAClose(std::string_view file, std::string_view section, std::str
         FUZZ_CHECK(text.bytes().size() % 2 != 0 && text.bytes().back() == file.back());
 }
 
+// Removing a section: no entry of it is left, every other section reads as before, and it is no
+// longer among the section names, whose order is otherwise kept.
+void checkSectionRemoved(std::string_view file, std::string_view section,
+                         std::string_view otherSection, std::string_view otherKey) {
+    const auto removed = removeProfileSection(file, section);
+    if (!removed) {
+        FUZZ_CHECK(isUtf16(file) && file.size() % 2 != 0);
+        return;
+    }
+    FUZZ_CHECK(!readProfileString(*removed, section, otherKey));
+    if (!sameName(trimmed(section), trimmed(otherSection)))
+        FUZZ_CHECK(readProfileString(*removed, otherSection, otherKey) ==
+                   readProfileString(file, otherSection, otherKey));
+    std::vector<std::string> names = profileSectionNames(file);
+    const std::string removedName(trimmed(section));
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const std::string& n) {
+                                   return !isUtf16(file) && sameName(n, removedName);
+                               }),
+                names.end());
+    if (!isUtf16(file))
+        FUZZ_CHECK(profileSectionNames(*removed) == names);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -156,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view otherSection = fields[3], otherKey = fields[4], file = fields[5];
 
     checkTextOfAClose(file, section, key, value, otherSection, otherKey);
+    checkSectionRemoved(file, section, otherSection, otherKey);
 
     const auto otherBefore = readProfileString(file, otherSection, otherKey);
     FUZZ_CHECK(!otherBefore || otherBefore->size() <= kMaxProfileValueLength);

@@ -13,12 +13,18 @@ struct MixInputs {
     float nitromethane = 0.0f; // % nitromethane wanted
 };
 
+// The largest quantity the quantity field's four digits show, and the highest value of the
+// oil-in-alcohol field; the lowest of both is 0.
+inline constexpr std::int32_t kLargestQuantity = 9999;
+inline constexpr int kHighestAlcoholOil = 15;
+
 // The four percentage fields' whole-number values, as the fields read them.
 struct PercentValues {
     int alcoholOil = 0;
     int castor = 0;
     int synthetic = 0;
     int nitromethane = 0;
+    bool operator==(const PercentValues&) const = default;
 };
 
 // One figure for each of the four components: a density in g/ml, or a price in € per litre.

@@ -27,7 +27,7 @@ double IniText::readFloat(std::string_view section, std::string_view key, double
     return parseIniFloat(readString(section, key), def, m_decimalSeparator);
 }
 
-void IniText::writeString(std::string_view section, std::string_view key, std::string_view value) {
+template <class Change> void IniText::change(const Change& profileChange) {
     // The profile writer leaves an odd-length UTF-16 file alone: its last byte is no character.
     // Set aside and put back at the end, it stays in the file and out of every read.
     std::string_view text = m_bytes;
@@ -36,12 +36,24 @@ void IniText::writeString(std::string_view section, std::string_view key, std::s
         oddByte = text.back();
         text.remove_suffix(1);
     }
-    auto written = writeProfileString(text, section, key, value);
-    if (!written) {
+    auto changed = profileChange(text);
+    if (!changed) {
         m_refused = true;
         return;
     }
-    m_bytes = std::move(*written) + oddByte;
+    m_bytes = std::move(*changed) + oddByte;
+}
+
+void IniText::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    change([&](std::string_view text) { return writeProfileString(text, section, key, value); });
+}
+
+std::vector<std::string> IniText::sectionNames() const {
+    return profileSectionNames(m_bytes);
+}
+
+void IniText::removeSection(std::string_view section) {
+    change([&](std::string_view text) { return removeProfileSection(text, section); });
 }
 
 void IniText::writeBool(std::string_view section, std::string_view key, bool value) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velimora {
 
@@ -32,10 +33,19 @@ public:
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeFloat(std::string_view section, std::string_view key, double value);
 
+    // The sections' names, each once, in the order they first appear.
+    std::vector<std::string> sectionNames() const;
+    // Takes out every section of that name with all it holds; refused as a write is.
+    void removeSection(std::string_view section);
+
     // Whether a write was refused since the text was made.
     bool refused() const { return m_refused; }
 
 private:
+    // One change of the bytes, which the profile functions may refuse.
+    // `profileChange` takes the text and returns the new one, or none to refuse.
+    template <class Change> void change(const Change& profileChange);
+
     std::string m_bytes;
     char m_decimalSeparator;
     bool m_refused = false;

@@ -1,6 +1,7 @@
 #include "ProfileText.h"
 
 #include <array>
+#include <utility>
 
 namespace velimora {
 
@@ -210,6 +211,42 @@ template <class C> Text<C> writeValue(View<C> text, View<C> section, View<C> key
     return result;
 }
 
+// Every section in the order of its first header, each once.
+template <class C> std::vector<Text<C>> sectionNames(View<C> text) {
+    std::vector<Text<C>> names;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Line line = lineAt(text, pos);
+        pos = line.next;
+        const ParsedLine parsed = parseLine(text, line);
+        if (parsed.kind != LineKind::Header)
+            continue;
+        const View<C> name = nameOf(text, parsed);
+        bool seen = false;
+        for (const Text<C>& earlier : names)
+            seen = seen || sameName(View<C>(earlier), name);
+        if (!seen)
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+// The text without the sections of that name: each from its header up to the next header.
+template <class C> Text<C> withoutSection(View<C> text, View<C> section) {
+    Text<C> result;
+    result.reserve(text.size());
+    bool removing = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Line line = lineAt(text, pos);
+        pos = line.next;
+        const ParsedLine parsed = parseLine(text, line);
+        if (parsed.kind == LineKind::Header)
+            removing = sameName(nameOf(text, parsed), section);
+        if (!removing)
+            result += text.substr(line.begin, line.next - line.begin);
+    }
+    return result;
+}
+
 template <class C> bool contains(View<C> text, C c) {
     return text.find(c) != View<C>::npos;
 }
@@ -232,17 +269,11 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 };
 
 char16_t fromAnsi(char byte) {
-    const auto c = static_cast<unsigned char>(byte);
-    return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : char16_t(c);
+    return static_cast<char16_t>(windows1252ToUnicode(byte));
 }
 
 char toAnsi(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c < 0x100))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < kCp1252High.size(); ++i)
-        if (kCp1252High[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+    return unicodeToWindows1252(c).value_or('?');
 }
 
 std::u16string fromAnsi(std::string_view text) {
@@ -274,6 +305,20 @@ std::string utf16File(std::u16string_view units) {
 }
 
 } // namespace
+
+char32_t windows1252ToUnicode(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : char32_t(c);
+}
+
+std::optional<char> unicodeToWindows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i)
+        if (kCp1252High[i] == c)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
 
 bool isUtf16Profile(std::string_view file) {
     return file.size() >= 2 && file[0] == '\xFF' && file[1] == '\xFE';
@@ -310,6 +355,29 @@ std::optional<std::string> writeProfileString(std::string_view file, std::string
     const std::u16string units = codeUnits(file);
     return utf16File(
         writeValue<char16_t>(units, fromAnsi(section), fromAnsi(key), fromAnsi(value)));
+}
+
+std::vector<std::string> profileSectionNames(std::string_view file) {
+    if (!isUtf16Profile(file))
+        return sectionNames(file);
+    std::vector<std::string> names;
+    for (const std::u16string& name : sectionNames<char16_t>(codeUnits(file))) {
+        std::string ansi;
+        for (const char16_t c : name)
+            ansi += toAnsi(c);
+        names.push_back(std::move(ansi));
+    }
+    return names;
+}
+
+std::optional<std::string> removeProfileSection(std::string_view file, std::string_view section) {
+    section = trimBlanks(section);
+    if (!isUtf16Profile(file))
+        return withoutSection(file, section);
+    if (file.size() % 2 != 0)
+        return std::nullopt;
+    const std::u16string units = codeUnits(file);
+    return utf16File(withoutSection<char16_t>(units, fromAnsi(section)));
 }
 
 } // namespace velimora

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velimora {
 
@@ -35,5 +36,20 @@ std::optional<std::string> readProfileString(std::string_view file, std::string_
 // "]", a key holding "=" or starting with ";" or "[", or a UTF-16LE file of an odd length.
 std::optional<std::string> writeProfileString(std::string_view file, std::string_view section,
                                               std::string_view key, std::string_view value);
+
+// The names of the file's sections in the order they first appear, each once (the first spelling
+// of names that match), trimmed of blanks.
+std::vector<std::string> profileSectionNames(std::string_view file);
+
+// The file's new bytes without any section of that name: each header, its entries and whatever
+// else stands before the next header go. No result for a UTF-16LE file of an odd length.
+std::optional<std::string> removeProfileSection(std::string_view file, std::string_view section);
+
+// The character of a Windows-1252 byte. The five bytes the code page leaves undefined give the
+// control characters of the same numbers, as Windows does.
+char32_t windows1252ToUnicode(char byte);
+
+// The Windows-1252 byte of a character; none when the code page has no such character.
+std::optional<char> unicodeToWindows1252(char32_t c);
 
 } // namespace velimora

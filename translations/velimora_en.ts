@@ -463,6 +463,185 @@ Years of development: %2</translation>
     </message>
 </context>
 <context>
+    <name>velimora::RecipeDeleteDialog</name>
+    <message>
+        <source>Elimina ricetta</source>
+        <translation>Delete recipe</translation>
+    </message>
+    <message>
+        <source>&amp;Ricetta da eliminare:</source>
+        <translation>&amp;Recipe to delete:</translation>
+    </message>
+    <message>
+        <source>Le ricette salvate: scegliere quella da eliminare</source>
+        <translation>The saved recipes: choose the one to delete</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Elimina la ricetta scelta, dopo una conferma</source>
+        <translation>Deletes the chosen recipe, once you confirm</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chiude senza eliminare</source>
+        <translation>Closes without deleting</translation>
+    </message>
+    <message>
+        <source>Eliminare la ricetta «%1»? Non si potrà più caricarla.</source>
+        <translation>Delete the recipe “%1”? It cannot be loaded again afterwards.</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::RecipeDialogs</name>
+    <message>
+        <source>%1, olio nell&apos;alcool %2, ricino %3, sintetico %4, nitrometano %5</source>
+        <translation>%1, oil in the alcohol %2, castor %3, synthetic %4, nitromethane %5</translation>
+    </message>
+    <message>
+        <source>Esiste già una ricetta «%1». Sostituirla con i valori di ora?</source>
+        <translation>There is already a recipe “%1”. Replace it with the values shown now?</translation>
+    </message>
+    <message>
+        <source>&amp;Sostituisci</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Sono già salvate %1 ricette, quante ne stanno. Per salvarne una nuova, eliminarne prima una con «Elimina ricetta...»; oppure salvare con il nome di una ricetta che c&apos;è già per sostituirla.</source>
+        <translation>%1 recipes are saved already, as many as there is room for. To save a new one, first delete one with “Delete recipe...”, or save under the name of a recipe you have to replace it.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::RecipeMenu</name>
+    <message>
+        <source>&amp;Ricette</source>
+        <translation>&amp;Recipes</translation>
+    </message>
+    <message>
+        <source>Miscele salvate con un nome, da ricaricare in un attimo</source>
+        <translation>Mixes saved under a name, to load again in a moment</translation>
+    </message>
+    <message>
+        <source>&amp;Salva come ricetta...</source>
+        <translation>&amp;Save as recipe...</translation>
+    </message>
+    <message>
+        <source>Salva con un nome i cinque valori della miscela com&apos;è ora</source>
+        <translation>Saves the five values of the mix as it is now, under a name</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina ricetta...</source>
+        <translation>&amp;Delete recipe...</translation>
+    </message>
+    <message>
+        <source>Sceglie una ricetta salvata e la elimina</source>
+        <translation>Chooses a saved recipe and deletes it</translation>
+    </message>
+    <message>
+        <source>(nessuna ricetta)</source>
+        <translation>(no recipes)</translation>
+    </message>
+    <message>
+        <source>Nessuna ricetta salvata: «Salva come ricetta...» ne salva una</source>
+        <translation>No recipe saved yet: “Save as recipe...” saves one</translation>
+    </message>
+    <message>
+        <source>Carica la ricetta: %1</source>
+        <translation>Loads the recipe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::RecipeSaveDialog</name>
+    <message>
+        <source>Salva come ricetta</source>
+        <translation>Save as recipe</translation>
+    </message>
+    <message>
+        <source>Valori della miscela: %1.</source>
+        <translation>Values of the mix: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Nome della ricetta:</source>
+        <translation>Recipe &amp;name:</translation>
+    </message>
+    <message>
+        <source>Il nome con cui ritrovare la miscela nel menu Ricette, al massimo %1 caratteri</source>
+        <translation>The name to find the mix by in the Recipes menu, %1 characters at most</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salva la ricetta con questo nome</source>
+        <translation>Saves the recipe under this name</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chiude senza salvare</source>
+        <translation>Closes without saving</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Recipes</name>
+    <message>
+        <source>La ricetta «%1» supera i massimi ammessi ed è stata ridotta:</source>
+        <translation>The recipe “%1” goes beyond the maxima allowed and was cut down:</translation>
+    </message>
+    <message>
+        <source>% Olio di Ricino: da %1 a %2</source>
+        <translation>% castor oil: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>% Olio Sintetico: da %1 a %2</source>
+        <translation>% synthetic oil: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>% Nitrometano: da %1 a %2</source>
+        <translation>% nitromethane: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Massima % di Olio ammessa: %1; massima % di Nitrometano ammessa: %2 (Opzioni, scheda «Valori»).</source>
+        <translation>Highest % of oil allowed: %1; highest % of nitromethane allowed: %2 (Options, “Values” tab).</translation>
+    </message>
+    <message>
+        <source>Scrivere un nome per la ricetta.</source>
+        <translation>Type a name for the recipe.</translation>
+    </message>
+    <message>
+        <source>Il nome contiene un carattere di controllo (una tabulazione, un a capo o simili): toglierlo.</source>
+        <translation>The name holds a control character (a tab, a line break or the like): take it out.</translation>
+    </message>
+    <message>
+        <source>Il file delle impostazioni non può conservare il carattere «%1»: sostituirlo con un altro.</source>
+        <translation>The settings file cannot keep the character “%1”: use another one.</translation>
+    </message>
+    <message>
+        <source>Il nome è lungo %1 caratteri: al massimo %2.</source>
+        <translation>The name is %1 characters long: %2 at the most.</translation>
+    </message>
+</context>
+<context>
     <name>velimora::Report</name>
     <message>
         <source>Preparazione di ml %1 di miscela al %2 % di olio</source>

@@ -6,8 +6,10 @@
 
 #include "HelpWindow.h"
 #include "OptionsDialog.h"
+#include "RecipeDialogs.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QTabWidget>
 
 using velimora::testing::WindowFixture;
@@ -72,6 +74,7 @@ private slots:
     void noVisibleButtonIsUnnamed();
     void optionsDialogReads();
     void helpWindowReads();
+    void recipeMenuAndDialogsRead();
 
 private:
     WindowFixture fixture;
@@ -236,6 +239,47 @@ void AccessibilityTest::helpWindowReads() {
     QCOMPARE(nameOf(help.findChild<QObject*>("picture")), QString("About Velimora"));
     QCOMPARE(nameOf(help.findChild<QObject*>("creditMailLink")),
              QString("giulio.ferrante@velimora.example"));
+}
+
+// The menu's items read as their texts; each dialog names its field by its label, its buttons by
+// their captions, and the save dialog says the values it saves.
+void AccessibilityTest::recipeMenuAndDialogsRead() {
+    const velimora::Recipe breakIn{"Rodaggio", 1000, {0, 20, 0, 5}};
+    QAccessibleInterface* menuBar = readerOf(fixture.find<QObject>("menuBar"));
+    QStringList titles;
+    for (int i = 0; i < menuBar->childCount(); ++i)
+        titles << menuBar->child(i)->text(QAccessible::Name);
+    QCOMPARE(titles, QStringList({"File", "Opzioni", "Ricette", "Help"}));
+
+    velimora::RecipeSaveDialog save(&fixture.window(), {1000, {0, 20, 0, 5}}, {breakIn});
+    save.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&save));
+    QObject* name = save.findChild<QObject*>("recipeNameEdit");
+    QCOMPARE(readerOf(name)->role(), QAccessible::EditableText);
+    QCOMPARE(nameOf(name), QString("Nome della ricetta:"));
+    QCOMPARE(labelsOf(name), QStringList{"Nome della ricetta:"});
+    QCOMPARE(readerOf(&save)->text(QAccessible::Name), QString("Salva come ricetta"));
+    QCOMPARE(readerOf(&save)->text(QAccessible::Description),
+             QString("Valori della miscela: 1000\u00A0ml, olio nell'alcool 0\u00A0%, ricino "
+                     "20\u00A0%, sintetico 0\u00A0%, nitrometano 5\u00A0%."));
+    int buttons = 0;
+    QStringList unnamed = unnamedButtons(readerOf(&save), &buttons);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QCOMPARE(buttons, 2);
+    QCOMPARE(nameOf(save.findChild<QObject*>("saveButton")), QString("Salva"));
+
+    velimora::RecipeDeleteDialog remove(&fixture.window(), {breakIn, {"Volo", 1, {}}});
+    remove.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&remove));
+    QObject* list = remove.findChild<QObject*>("recipeList");
+    QCOMPARE(readerOf(list)->role(), QAccessible::List);
+    QCOMPARE(nameOf(list), QString("Ricetta da eliminare:"));
+    QCOMPARE(readerOf(list)->childCount(), 2);
+    QCOMPARE(readerOf(list)->child(0)->text(QAccessible::Name), QString("Rodaggio"));
+    QVERIFY(readerOf(list)->child(0)->state().selected);
+    unnamed = unnamedButtons(readerOf(&remove), &buttons);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QCOMPARE(nameOf(remove.findChild<QObject*>("deleteButton")), QString("Elimina"));
 }
 
 VELIMORA_APP_TEST_MAIN(AccessibilityTest)

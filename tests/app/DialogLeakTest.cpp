@@ -9,8 +9,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -83,11 +88,14 @@ private slots:
 
     void optionsDialogLeavesNothingBehind();
     void helpWindowLeavesNothingBehind();
+    void recipeMenuAndDialogsLeaveNothingBehind();
 
 private:
-    // Opens through `open` kWarmUp times, then kOpenings times more, and compares what is left.
+    // Opens from the tool bar and the menu in turn.
     void openAndClose(const char* what, const char* toolButtonName, const char* menuItemName,
                       const int& answered);
+    // Opens through `open` kWarmUp times, then kOpenings times more, and compares what is left.
+    void openAndClose(const char* what, const std::function<void(int)>& open, const int& answered);
 
     WindowFixture fixture;
 };
@@ -106,12 +114,19 @@ void DialogLeakTest::openAndClose(const char* what, const char* toolButtonName,
                                   const char* menuItemName, const int& answered) {
     QToolButton* toolButton = fixture.find<QToolButton>(toolButtonName);
     QAction* menuItem = fixture.find<QAction>(menuItemName);
-    const auto open = [&](int i) {
-        if (i % 2)
-            QTest::mouseClick(toolButton, Qt::LeftButton);
-        else
-            menuItem->trigger();
-    };
+    openAndClose(
+        what,
+        [&](int i) {
+            if (i % 2)
+                QTest::mouseClick(toolButton, Qt::LeftButton);
+            else
+                menuItem->trigger();
+        },
+        answered);
+}
+
+void DialogLeakTest::openAndClose(const char* what, const std::function<void(int)>& open,
+                                  const int& answered) {
     velimora::MainWindow& w = fixture.window();
     for (int i = 0; i < kWarmUp; ++i)
         open(i);
@@ -182,6 +197,42 @@ void DialogLeakTest::helpWindowLeavesNothingBehind() {
         QTest::mouseClick(window->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
     openAndClose("help window", "helpButton", "aboutItem", answered);
+}
+
+// The recipe menu builds its items each time it opens; "Salva come ricetta..." and "Elimina
+// ricetta..." in turn, left with Esc, the save dialog every third time after a name it refuses.
+void DialogLeakTest::recipeMenuAndDialogsLeaveNothingBehind() {
+    // Recipes in the file, written before the window reads it.
+    fixture.close();
+    fixture.settingsBeforeOpen =
+        "[Ricetta1]\r\nNome=Rodaggio\r\nQta=1000\r\nOlio=0\r\nRicino=20\r\n"
+        "Sintetico=0\r\nNitrometano=5\r\n[Ricetta2]\r\nNome=Volo\r\n"
+        "Qta=500\r\nOlio=0\r\nRicino=15\r\nSintetico=5\r\nNitrometano=2\r\n";
+    init();
+    int answered = 0;
+    ModalResponder responder([&answered](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal)) {
+            QTest::keyClick(modal, Qt::Key_Return);
+            return;
+        }
+        const bool saving = modal->objectName() == "recipeSaveDialog";
+        QVERIFY(saving || modal->objectName() == "recipeDeleteDialog");
+        if (saving && answered % 3 == 0) {
+            modal->findChild<QLineEdit*>("recipeNameEdit")->setText("   ");
+            QTest::keyClick(modal->findChild<QLineEdit*>("recipeNameEdit"), Qt::Key_Return);
+        }
+        ++answered;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    auto* menu = fixture.find<QMenu>("recipeMenu");
+    openAndClose(
+        "recipe menu and dialogs",
+        [&](int i) {
+            Q_EMIT menu->aboutToShow();
+            menu->findChild<QAction*>(i % 2 ? "deleteRecipeItem" : "saveRecipeItem")->trigger();
+        },
+        answered);
+    QCOMPARE(fixture.settingsFile().count("[Ricetta"), 2);
 }
 
 VELIMORA_APP_TEST_MAIN(DialogLeakTest)

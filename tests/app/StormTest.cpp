@@ -532,6 +532,10 @@ private:
                 QTest::keyClick(modal->windowHandle(), Qt::Key_Escape); // does nothing here
             if (modal->isVisible())
                 click(modal->findChild<QPushButton*>("okButton"));
+        } else if (modal->objectName() == "recipeSaveDialog") {
+            // The recipes are not the storm's: a save the keys reach in their menu is cancelled,
+            // so no recipe is ever there to load or delete.
+            QTest::keyClick(modal, Qt::Key_Escape);
         } else {
             violation(QString("an unexpected modal window: %1 \"%2\"")
                           .arg(modal->metaObject()->className(), modal->windowTitle()));

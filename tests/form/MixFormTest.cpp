@@ -274,3 +274,85 @@ TEST(MixForm, TheWeightsFollowTheReportAndTheOilTotalWhenAskedFor) {
     EXPECT_EQ(f.form.refresh().oilTotal,
               "ml 18 di Olio totale - Nitrometano 17.0 % in peso - oltre il 16 %");
 }
+
+// A load tells what the refresh it asks for will cut, so the window can say so; the refresh then
+// cuts exactly that.
+TEST(MixForm, ALoadTellsWhatItsRefreshWillCut) {
+    struct Case {
+        const char* name;
+        PercentValues before; // in the fields before the load
+        PercentValues loaded;
+        std::vector<LimitCut> cuts;
+    };
+    const PercentValues zeros{0, 0, 0, 0};
+    // clang-format off
+    const Case cases[] = {
+        {"within the maxima", zeros, {0, 20, 0, 5}, {}},
+        {"at the maxima", zeros, {0, 12, 8, 10}, {}},
+        {"nitromethane over its maximum", zeros, {0, 4, 14, 30}, {{LimitedField::Nitromethane, 30, 10}}},
+        // The field the load changed last is the oil field the limit reduces.
+        {"oil over, synthetic loaded last", zeros, {0, 15, 10, 0}, {{LimitedField::Synthetic, 10, 5}}},
+        {"oil over, castor changed last", {0, 0, 10, 0}, {0, 15, 10, 0}, {{LimitedField::Castor, 15, 10}}},
+        {"oil over, nitromethane changed last", zeros, {0, 15, 10, 12}, {{LimitedField::Synthetic, 10, 5}, {LimitedField::Nitromethane, 12, 10}}},
+        {"the oil in the alcohol is no part of it", zeros, {15, 0, 0, 0}, {}},
+        // Nothing changes in the fields: no refresh, nothing cut, whatever the maxima.
+        {"the fields already show it", {0, 4, 14, 30}, {0, 4, 14, 30}, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Form f;
+        f.fields.quantity = "1000";
+        f.fields.castor.text = std::to_string(c.before.castor);
+        f.fields.synthetic.text = std::to_string(c.before.synthetic);
+        f.fields.nitro.text = std::to_string(c.before.nitromethane);
+        const int asked = f.refreshesAsked;
+        EXPECT_EQ(f.form.load(2000, c.loaded), c.cuts) << c.name;
+        if (f.refreshesAsked == asked)
+            continue;
+        // What the refresh leaves, read from the fields.
+        std::array<int, 3> shown = {c.loaded.castor, c.loaded.synthetic, c.loaded.nitromethane};
+        for (const LimitCut& cut : c.cuts)
+            shown[static_cast<std::size_t>(cut.field)] = cut.to;
+        f.form.refresh();
+        EXPECT_EQ((std::array<std::string, 3>{f.fields.castor.text, f.fields.synthetic.text,
+                                              f.fields.nitro.text}),
+                  (std::array<std::string, 3>{std::to_string(shown[0]), std::to_string(shown[1]),
+                                              std::to_string(shown[2])}))
+            << c.name;
+    }
+}
+
+TEST(MixForm, TheNoticeSaysWhatBecameWhatAndTheMaxima) {
+    Form f;
+    f.form.options().maxOil = 15;
+    EXPECT_EQ(f.form.limitCutNotice("Elicottero 30/18", {}), "");
+    EXPECT_EQ(f.form.limitCutNotice("Elicottero 30/18", {{LimitedField::Synthetic, 14, 11},
+                                                         {LimitedField::Nitromethane, 30, 10}}),
+              "La ricetta «Elicottero 30/18» supera i massimi ammessi ed è stata ridotta:\n"
+              "% Olio Sintetico: da 14 a 11\n"
+              "% Nitrometano: da 30 a 10\n"
+              "Massima % di Olio ammessa: 15; massima % di Nitrometano ammessa: 10 (Opzioni, "
+              "scheda «Valori»).");
+    EXPECT_NE(f.form.limitCutNotice("x", {{LimitedField::Castor, 30, 15}})
+                  .find("% Olio di Ricino: da 30 a 15\n"),
+              std::string::npos);
+}
+
+// What a recipe keeps: the fields as they show now, each within its range as leaving the field
+// would make it; a quantity that is no whole number keeps the recipe from being saved.
+TEST(MixForm, FieldValuesAreTheFieldsWithinTheirRanges) {
+    Form f;
+    f.fields.quantity = " 250";
+    f.type(kOil, "20");
+    f.type(kCastor, "150");
+    f.type(kSynthetic, "x");
+    f.type(kNitro, "-5");
+    EXPECT_EQ(f.form.fieldValues(), (FieldValues{250, {15, 99, 0, 0}}));
+    EXPECT_EQ(f.fields.synthetic.text, "0"); // read as the fields are read
+    EXPECT_EQ(f.fields.castor.text, "150");  // the field is not left
+
+    for (const char* quantity : {"    ", "1 2", "12a "}) {
+        f.fields.quantity = quantity;
+        EXPECT_THROW(f.form.fieldValues(), ConvertError) << quantity;
+    }
+}

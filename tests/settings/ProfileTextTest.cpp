@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace velimora;
 
@@ -236,4 +237,50 @@ TEST(WriteProfileString, RefusesWhatWouldNotReadBack) {
     for (const Case& c : cases)
         EXPECT_EQ(writeProfileString("[S]\r\nk=0\r\n", c.section, c.key, c.value), std::nullopt)
             << c.section << '/' << c.key << '=' << c.value;
+}
+
+TEST(ProfileSections, NamesEachSectionOnceInTheOrderItFirstAppears) {
+    EXPECT_EQ(profileSectionNames(kHandEdited),
+              (std::vector<std::string>{"Form", "Options", "Open", ""}));
+    EXPECT_EQ(profileSectionNames("[A]\n[ b ]\n[a]\n[B]x\n[C"),
+              (std::vector<std::string>{"A", "b", "C"}));
+    EXPECT_EQ(profileSectionNames(utf16(u"[Caf\u00E9]\r\n[\u4E2D]\r\n")),
+              (std::vector<std::string>{"Caf\xE9", "?"}));
+    EXPECT_TRUE(profileSectionNames("").empty());
+}
+
+TEST(ProfileSections, RemovingASectionTakesItsWholeBlockAndEveryRepeat) {
+    struct Case {
+        const char* before;
+        const char* section;
+        const char* after;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"[A]\r\nk=1\r\n[B]\r\nx=2\r\n[C]\r\n", "B", "[A]\r\nk=1\r\n[C]\r\n"},
+        {"[A]\r\nk=1\r\n[B]\r\nx=2", "b", "[A]\r\nk=1\r\n"},
+        {"[B]\r\nx=2\r\n;c\r\n\r\n[A]\r\nk=1\r\n", " B ", "[A]\r\nk=1\r\n"},
+        {"top\r\n[B]\r\n[A]\r\n[b]\r\ny=3\r\n", "B", "top\r\n[A]\r\n"},
+        {"[A]\nk=1\n  [B]  junk\nx=2\n", "B", "[A]\nk=1\n"},
+        {"[A]\r\nk=1\r\n", "B", "[A]\r\nk=1\r\n"},
+        {"", "B", ""},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(removeProfileSection(c.before, c.section), c.after) << c.before << c.section;
+
+    const std::string file = utf16(u"[A]\r\nk=\u20AC\r\n[B]\r\nx=2\r\n");
+    EXPECT_EQ(removeProfileSection(file, "B"), utf16(u"[A]\r\nk=\u20AC\r\n"));
+    EXPECT_EQ(removeProfileSection(file + "\x41", "B"), std::nullopt);
+}
+
+TEST(Windows1252, EveryByteHasACharacterAndComesBackFromIt) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t c = windows1252ToUnicode(static_cast<char>(byte));
+        EXPECT_EQ(unicodeToWindows1252(c), static_cast<char>(byte)) << byte;
+    }
+    EXPECT_EQ(windows1252ToUnicode('\x80'), U'\u20AC');
+    EXPECT_EQ(windows1252ToUnicode('\x81'), U'\u0081');
+    EXPECT_EQ(unicodeToWindows1252(U'\u0141'), std::nullopt); // Ł
+    EXPECT_EQ(unicodeToWindows1252(U'\U0001F600'), std::nullopt);
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MixForm.h"
+#include "Recipes.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velimora {
+
+// A mix's five values in a line: "1000 ml, olio nell'alcool 0 %, ...".
+QString recipeValuesText(std::int32_t quantity, const PercentValues& percents);
+
+// Asks whether to replace the recipe saved as `name`; the default answer is no.
+bool askToReplaceRecipe(QWidget* owner, const std::string& name);
+
+// Tells that kMaxRecipes recipes are saved, and how to save one more.
+void tellRecipesFull(QWidget* owner);
+
+// "Salva come ricetta...": asks for the name to save the mix's values under. A name the file
+// cannot keep is refused with the reason, and the dialog stays open with it; a name already
+// saved is replaced only once the user confirms; a new name when the recipes are at their limit
+// is refused. The recipes it compares with are those of the file when it opened.
+class RecipeSaveDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    RecipeSaveDialog(QWidget* owner, const FieldValues& values, std::vector<Recipe> recipes);
+
+    // The name accepted, in UTF-8, with its accents composed.
+    const std::string& name() const { return m_name; }
+    // Whether the user agreed to replace the recipe of that name.
+    bool replaceConfirmed() const { return m_replace; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void confirm();
+    void refuse(const QString& why);
+
+    FieldValues m_values;
+    std::vector<Recipe> m_recipes;
+    std::string m_name;
+    bool m_replace = false;
+
+    QLabel* m_valuesLabel = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+};
+
+// "Elimina ricetta...": the user picks one of the recipes and confirms.
+class RecipeDeleteDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `recipes` in the order to list them; the first is picked.
+    RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes);
+
+    // The name of the recipe picked and confirmed.
+    const std::string& name() const { return m_name; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void confirm();
+
+    std::vector<Recipe> m_recipes;
+    std::string m_name;
+
+    QLabel* m_listLabel = nullptr;
+    QListWidget* m_list = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+};
+
+} // namespace velimora

@@ -1,0 +1,125 @@
+#include "RecipeMenu.h"
+
+#include "EventGuard.h"
+#include "RecipeDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include <utility>
+
+namespace velimora {
+
+namespace {
+
+// A name as a menu shows it: an "&" of its own is no access key.
+QString menuText(const std::string& name) {
+    return QString::fromStdString(name).replace('&', QLatin1String("&&"));
+}
+
+// The application's style, but that a disabled item takes the highlight as any other does, so that
+// "(nessuna ricetta)" and "Elimina ricetta..." show their hints too; the style draws it without
+// the highlight, so it gets a frame in the highlight's colour.
+class HighlightDisabledItems : public QProxyStyle {
+public:
+    explicit HighlightDisabledItems(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
+        setParent(owner);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_MenuItem && option->state.testFlag(State_Selected) &&
+            !option->state.testFlag(State_Enabled)) {
+            painter->save();
+            painter->setPen(option->palette.color(QPalette::Active, QPalette::Highlight));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+};
+
+} // namespace
+
+RecipeMenu::RecipeMenu(RecipeSource recipes, QWidget* parent)
+    : QMenu(parent), m_recipes(std::move(recipes)) {
+    setObjectName("recipeMenu");
+    setStyle(new HighlightDisabledItems(this));
+    m_saveItem = addAction(QString());
+    m_saveItem->setObjectName("saveRecipeItem");
+    m_recipesStart = addSeparator();
+    m_recipesStart->setObjectName("recipesSeparator");
+    m_recipesEnd = addSeparator();
+    m_recipesEnd->setObjectName("deleteRecipeSeparator");
+    m_deleteItem = addAction(QString());
+    m_deleteItem->setObjectName("deleteRecipeItem");
+
+    connect(m_saveItem, &QAction::triggered, this, &RecipeMenu::saveRequested);
+    connect(m_deleteItem, &QAction::triggered, this, &RecipeMenu::deleteRequested);
+    connect(this, &QMenu::aboutToShow, this, guard(this, &RecipeMenu::refresh));
+    retranslate();
+}
+
+void RecipeMenu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        guarded([this] { retranslate(); });
+    QMenu::changeEvent(event);
+}
+
+void RecipeMenu::retranslate() {
+    setTitle(tr("&Ricette"));
+    menuAction()->setStatusTip(tr("Miscele salvate con un nome, da ricaricare in un attimo"));
+    m_saveItem->setText(tr("&Salva come ricetta..."));
+    m_saveItem->setStatusTip(tr("Salva con un nome i cinque valori della miscela com'è ora"));
+    m_deleteItem->setText(tr("&Elimina ricetta..."));
+    m_deleteItem->setStatusTip(tr("Sceglie una ricetta salvata e la elimina"));
+    buildRecipeItems();
+}
+
+void RecipeMenu::refresh() {
+    m_shown = m_recipes();
+    buildRecipeItems();
+}
+
+void RecipeMenu::buildRecipeItems() {
+    for (QAction* item : std::exchange(m_recipeItems, {})) {
+        removeAction(item);
+        // Later: this may run while one of them is being triggered.
+        item->setParent(nullptr);
+        item->deleteLater();
+    }
+    if (m_shown.empty()) {
+        auto* none = new QAction(tr("(nessuna ricetta)"), this);
+        none->setObjectName("noRecipeItem");
+        none->setEnabled(false);
+        none->setStatusTip(tr("Nessuna ricetta salvata: «Salva come ricetta...» ne salva una"));
+        m_recipeItems << none;
+    }
+    for (std::size_t i = 0; i < m_shown.size(); ++i) {
+        const Recipe& recipe = m_shown[i];
+        const QString name = menuText(recipe.name);
+        auto* item = new QAction(
+            i < 9 ? QStringLiteral("&%1 %2").arg(QString::number(i + 1), name) : name, this);
+        item->setObjectName(QStringLiteral("recipeItem%1").arg(i + 1));
+        item->setStatusTip(
+            tr("Carica la ricetta: %1").arg(recipeValuesText(recipe.quantity, recipe.percents)));
+        connect(item, &QAction::triggered, this, [this, recipe] { emit recipeChosen(recipe); });
+        m_recipeItems << item;
+    }
+    insertActions(m_recipesEnd, m_recipeItems);
+    m_deleteItem->setEnabled(!m_shown.empty());
+}
+
+} // namespace velimora
