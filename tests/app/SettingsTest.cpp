@@ -67,15 +67,19 @@ public:
     ActingAsUser() {
         if (::geteuid() != 0)
             return;
-        m_groups.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
-        ::getgroups(static_cast<int>(m_groups.size()), m_groups.data());
+        const int groups = ::getgroups(0, nullptr);
+        if (groups < 0)
+            return;
+        m_groups.resize(static_cast<std::size_t>(groups));
+        if (::getgroups(groups, m_groups.data()) < 0)
+            return;
         m_acting = ::setgroups(0, nullptr) == 0 && ::setegid(kUser) == 0 && ::seteuid(kUser) == 0;
     }
     ~ActingAsUser() {
-        if (::geteuid() != 0 && ::seteuid(0) == 0) {
-            ::setegid(0);
-            ::setgroups(m_groups.size(), m_groups.data());
-        }
+        // Back to root's ids; should one step fail, the next ones have nothing to stand on.
+        if (::geteuid() != 0 && ::seteuid(0) == 0 && ::setegid(0) == 0 &&
+            ::setgroups(m_groups.size(), m_groups.data()) != 0)
+            qWarning("the test could not take back its supplementary groups");
     }
     ActingAsUser(const ActingAsUser&) = delete;
     ActingAsUser& operator=(const ActingAsUser&) = delete;
