@@ -87,6 +87,11 @@ void MainWindow::createActions() {
     m_quitAction = makeAction(this, "quitAction", "Esci", "Esci da Velimora", pictures::kQuit);
     m_calculateAction =
         makeAction(this, "calculateAction", "Calcola", "Prepara una miscela", pictures::kCalculate);
+    m_correctAction = new QAction(this);
+    m_correctAction->setObjectName("correctAction");
+    m_correctAction->setText(tr("Correggi una miscela..."));
+    m_correctAction->setStatusTip(
+        tr("Corregge una miscela che hai già: cosa aggiungere per avere quella che vuoi"));
     m_clearAction = makeAction(this, "clearAction", "Pulisci", "Svuota la pagina dei risultati",
                                pictures::kClear);
     m_printAction =
@@ -105,6 +110,11 @@ void MainWindow::createMenus() {
     fileMenu->setObjectName("fileMenu");
     fileMenu->menuAction()->setStatusTip("Prepara una miscela");
     addMenuItem(fileMenu, "calculateItem", "&Calcola", m_calculateAction, pictures::kCalculate);
+    QAction* correctItem = fileMenu->addAction(tr("Co&rreggi una miscela..."));
+    correctItem->setObjectName("correctItem");
+    correctItem->setStatusTip(m_correctAction->statusTip());
+    connect(correctItem, &QAction::triggered, m_correctAction,
+            [this] { m_correctAction->trigger(); });
     addMenuItem(fileMenu, "printItem", "&Stampa...", m_printAction, pictures::kPrint);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
     addMenuItem(fileMenu, "quitItem", "&Esci", m_quitAction, pictures::kQuit);
@@ -203,6 +213,7 @@ void MainWindow::createConnections() {
     connect(&m_hintLine, &HintLine::hintChanged, this, guard(this, &MainWindow::showHint));
 
     connect(m_calculateAction, &QAction::triggered, this, guard(this, &MainWindow::calculate));
+    connect(m_correctAction, &QAction::triggered, this, guard(this, &MainWindow::correctMix));
     connect(m_clearAction, &QAction::triggered, this, guard(this, &MainWindow::clearResults));
     connect(m_printAction, &QAction::triggered, this, guard(this, &MainWindow::print));
     connect(m_quitAction, &QAction::triggered, this, guard(this, &MainWindow::quit));

@@ -6,6 +6,7 @@
 //   a field edited        -> MixForm::percentEdited, quantityEdited (the refresh timer started)
 //   the refresh timer     -> MixForm::refresh -> InputPanel::showPreview, the status line
 //   calculateAction       -> MixForm::calculate, onto the ResultsPanel
+//   correctAction         -> FuelCorrectionDialog -> MixForm::appendCorrection, onto the page
 //   printAction           -> ApplicationPrinter (the run's printer, then the page)
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
 //   hintChanged           <- HintLine (the control under the mouse, menu items)
@@ -66,6 +67,7 @@ private:
 
     // Commands.
     void calculate();
+    void correctMix();
     void clearResults();
     void print();
     void quit();
@@ -100,6 +102,7 @@ private:
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;
+    QAction* m_correctAction = nullptr; // in the menu only: the tool bar stays as it is
     QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_optionsAction = nullptr;

@@ -18,7 +18,7 @@ bash scripts/require-tools.sh fuzz.sh clang++-14:clang-14
 cmake --preset fuzzing >/dev/null
 cmake --build --preset fuzzing -j"$(nproc)"
 
-targets=(profile_text_fuzz ini_values_fuzz conversions_fuzz calculation_fuzz
+targets=(profile_text_fuzz ini_values_fuzz conversions_fuzz calculation_fuzz correction_fuzz
     percent_limits_fuzz tube_geometry_fuzz)
 mkdir -p "$build/findings"
 failed=()
