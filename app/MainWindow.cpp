@@ -95,6 +95,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createActions() {
     m_quitAction = makeAction(this, "quitAction", pictures::kQuit);
     m_calculateAction = makeAction(this, "calculateAction", pictures::kCalculate);
+    m_correctAction = new QAction(this); // the menu's alone, without a picture
+    m_correctAction->setObjectName("correctAction");
     m_clearAction = makeAction(this, "clearAction", pictures::kClear);
     m_printAction = makeAction(this, "printAction", pictures::kPrint);
     m_optionsAction = makeAction(this, "optionsAction", pictures::kOptions);
@@ -109,6 +111,10 @@ void MainWindow::createMenus() {
     m_fileMenu->setObjectName("fileMenu");
     m_calculateItem =
         addMenuItem(m_fileMenu, "calculateItem", m_calculateAction, pictures::kCalculate);
+    m_correctItem = m_fileMenu->addAction(QString());
+    m_correctItem->setObjectName("correctItem");
+    connect(m_correctItem, &QAction::triggered, m_correctAction,
+            [this] { m_correctAction->trigger(); });
     m_printItem = addMenuItem(m_fileMenu, "printItem", m_printAction, pictures::kPrint);
     m_fileMenu->addSeparator()->setObjectName("fileSeparator");
     m_quitItem = addMenuItem(m_fileMenu, "quitItem", m_quitAction, pictures::kQuit);
@@ -131,6 +137,10 @@ void MainWindow::retranslate() {
     setCommandTexts(m_quitAction, m_quitItem, tr("Esci"), tr("&Esci"), tr("Esci da Velimora"));
     setCommandTexts(m_calculateAction, m_calculateItem, tr("Calcola"), tr("&Calcola"),
                     tr("Prepara una miscela"));
+    setCommandTexts(
+        m_correctAction, m_correctItem, tr("Correggi una miscela..."),
+        tr("Co&rreggi una miscela..."),
+        tr("Corregge una miscela che hai già: cosa aggiungere per avere quella che vuoi"));
     setCommandTexts(m_clearAction, nullptr, tr("Pulisci"), QString(),
                     tr("Svuota la pagina dei risultati"));
     setCommandTexts(m_printAction, m_printItem, tr("Stampa..."), tr("&Stampa..."),
@@ -230,6 +240,7 @@ void MainWindow::createConnections() {
     connect(&m_hintLine, &HintLine::hintChanged, this, guard(this, &MainWindow::showHint));
 
     connect(m_calculateAction, &QAction::triggered, this, guard(this, &MainWindow::calculate));
+    connect(m_correctAction, &QAction::triggered, this, guard(this, &MainWindow::correctMix));
     connect(m_clearAction, &QAction::triggered, this, guard(this, &MainWindow::clearResults));
     connect(m_printAction, &QAction::triggered, this, guard(this, &MainWindow::print));
     connect(m_quitAction, &QAction::triggered, this, guard(this, &MainWindow::quit));

@@ -6,6 +6,7 @@
 //   a field edited        -> MixForm::percentEdited, quantityEdited (the refresh timer started)
 //   the refresh timer     -> MixForm::refresh -> InputPanel::showPreview, the status line
 //   calculateAction       -> MixForm::calculate, onto the ResultsPanel
+//   correctAction         -> FuelCorrectionDialog -> MixForm::appendCorrection, onto the page
 //   printAction           -> ApplicationPrinter (the run's printer, then the page)
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
 //   the recipe menu       -> MixForm::fieldValues, load and limitCutNotice; the recipes
@@ -80,6 +81,7 @@ private:
 
     // Commands.
     void calculate();
+    void correctMix();
     void clearResults();
     void print();
     void quit();
@@ -129,6 +131,7 @@ private:
 
     QAction* m_quitAction = nullptr;
     QAction* m_calculateAction = nullptr;
+    QAction* m_correctAction = nullptr; // in the menu only: the tool bar stays as it is
     QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_optionsAction = nullptr;
@@ -140,6 +143,7 @@ private:
     QMenu* m_helpMenu = nullptr;
     // The menu's own items for the actions (see addMenuItem).
     QAction* m_calculateItem = nullptr;
+    QAction* m_correctItem = nullptr;
     QAction* m_printItem = nullptr;
     QAction* m_quitItem = nullptr;
     QAction* m_optionsItem = nullptr;

@@ -4,6 +4,7 @@
 
 #include "BuildInfo.h"
 #include "EventGuard.h"
+#include "FuelCorrectionDialog.h"
 #include "HelpWindow.h"
 #include "HintLine.h"
 #include "IniFile.h"
@@ -41,6 +42,10 @@ constexpr QRect kDesignedOuterRect(194, 110, 896, 683);
 
 void MainWindow::calculate() {
     m_form.calculate(*m_resultsPanel);
+}
+
+void MainWindow::correctMix() {
+    showFuelCorrectionDialog(this, m_form, *m_resultsPanel);
 }
 
 void MainWindow::clearResults() {

@@ -111,6 +111,28 @@ void MixForm::calculate(ReportPage& page) {
         page.appendLine(line.text, line.fontSize, line.underlined);
 }
 
+LimitedPercents MixForm::fieldPercents() {
+    LimitedPercents percents;
+    percents.castor = m_fields.readPercent(PercentField::Castor);
+    percents.synthetic = m_fields.readPercent(PercentField::Synthetic);
+    percents.nitromethane = m_fields.readPercent(PercentField::Nitromethane);
+    return percents;
+}
+
+CorrectionOutcome MixForm::appendCorrection(const CorrectionTexts& texts,
+                                            std::optional<LimitedField> lastEdited,
+                                            ReportPage& page) {
+    CorrectionOutcome outcome = correctFuel(texts, lastEdited, m_options, m_weights, m_language);
+    if (outcome.lines.empty())
+        return outcome;
+    m_lastCorrection = texts;
+    if (!m_options.append)
+        page.clearPage();
+    for (const ReportLine& line : outcome.lines)
+        page.appendLine(line.text, line.fontSize, line.underlined);
+    return outcome;
+}
+
 std::vector<LimitCut> MixForm::load(std::int32_t quantity, const PercentValues& percents) {
     const int editsBefore = m_limitedEdits;
     const bool quantityFits = quantity >= 0 && quantity <= kLargestQuantity;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FuelCorrection.h"
 #include "MixFields.h"
 #include "MixTypes.h"
 #include "PercentLimits.h"
@@ -95,6 +96,18 @@ public:
     // the page stays cleared, and of a report the page cannot take, the lines before stay.
     void calculate(ReportPage& page);
 
+    // The castor, synthetic and nitromethane fields' values, which a correction starts from.
+    LimitedPercents fieldPercents();
+    // OK in the correction dialog: the fields as typed and the wanted oil field edited last.
+    // With an outcome that has lines, they go on the page as "Calcola"'s do (after clearing it
+    // unless appending) and the texts are kept for the next correction; otherwise the page is
+    // left alone.
+    CorrectionOutcome appendCorrection(const CorrectionTexts& texts,
+                                       std::optional<LimitedField> lastEdited, ReportPage& page);
+    // The texts of the last correction appended, which the dialog opens with next time: empty at
+    // first.
+    const CorrectionTexts& lastCorrection() const { return m_lastCorrection; }
+
     // Writes stored inputs into the fields, as at start-up, then captures them. A quantity the
     // field cannot show loads as 0; the fields clamp the percentages into their ranges. A
     // percentage that changes its field is an edit, so the refresh it asks for applies the limits.
@@ -127,6 +140,7 @@ private:
     MixInputs m_inputs;
     std::optional<LimitedField> m_lastEdited;
     int m_limitedEdits = 0; // edits of the fields the limits watch, each asking for a refresh
+    CorrectionTexts m_lastCorrection;
 };
 
 } // namespace velimora

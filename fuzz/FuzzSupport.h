@@ -45,7 +45,8 @@ inline std::vector<std::string_view> splitFields(const std::uint8_t* data, std::
 template <class T> T rawValue(std::string_view& input) {
     unsigned char bytes[sizeof(T)] = {};
     const std::size_t taken = input.size() < sizeof(T) ? input.size() : sizeof(T);
-    std::memcpy(bytes, input.data(), taken);
+    if (taken > 0) // an empty view may have no data at all
+        std::memcpy(bytes, input.data(), taken);
     input.remove_prefix(taken);
     T value;
     std::memcpy(&value, bytes, sizeof(T));

@@ -19,7 +19,7 @@ cmake --preset fuzzing >/dev/null
 cmake --build --preset fuzzing -j"$(nproc)"
 
 targets=(profile_text_fuzz ini_values_fuzz recipes_fuzz conversions_fuzz calculation_fuzz
-    percent_limits_fuzz tube_geometry_fuzz)
+    correction_fuzz percent_limits_fuzz tube_geometry_fuzz)
 mkdir -p "$build/findings"
 failed=()
 for target in "${targets[@]}"; do

@@ -2,6 +2,244 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>velimora::Correction</name>
+    <message>
+        <source>Alcool</source>
+        <translation>alcohol</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino</source>
+        <translation>castor oil</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico</source>
+        <translation>synthetic oil</translation>
+    </message>
+    <message>
+        <source>Nitrometano</source>
+        <translation>nitromethane</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>ml di miscela che hai: scrivi un numero intero da 1 a 99999.</source>
+        <translation>ml of fuel you have: type a whole number from 1 to 99999.</translation>
+    </message>
+    <message>
+        <source>% Olio di Ricino</source>
+        <translation>% castor oil</translation>
+    </message>
+    <message>
+        <source>% Olio Sintetico</source>
+        <translation>% synthetic oil</translation>
+    </message>
+    <message>
+        <source>% Nitrometano</source>
+        <translation>% nitromethane</translation>
+    </message>
+    <message>
+        <source>%1 della miscela che hai: scrivi un numero da 0 a 99.9, con al più un decimale.</source>
+        <translation>%1 of the fuel you have: type a number from 0 to 99.9, with one decimal at most.</translation>
+    </message>
+    <message>
+        <source>%1 della miscela voluta: scrivi un numero intero da 0 a 99.</source>
+        <translation>%1 of the fuel you want: type a whole number from 0 to 99.</translation>
+    </message>
+    <message>
+        <source>ml da preparare: scrivi un numero intero da 1 a 99999, o lascialo vuoto per usare tutta la miscela che hai.</source>
+        <translation>ml to make: type a whole number from 1 to 99999, or leave it empty to use all the fuel you have.</translation>
+    </message>
+    <message>
+        <source>%1 al %2 %</source>
+        <translation>%1 to %2 %</translation>
+    </message>
+    <message>
+        <source>I limiti delle Opzioni hanno ridotto la miscela voluta: %1. Controlla i valori e premi di nuovo OK.</source>
+        <translation>The limits in the options cut the fuel you want down: %1. Check the values and press OK again.</translation>
+    </message>
+    <message>
+        <source>Correzione di ml %1 di miscela (%2 % Ricino, %3 % Sintetico, %4 % Nitrometano)</source>
+        <translation>Correcting %1 ml of fuel (%2 % castor, %3 % synthetic, %4 % nitromethane)</translation>
+    </message>
+    <message>
+        <source>per avere %1 % Ricino, %2 % Sintetico, %3 % Nitrometano:</source>
+        <translation>to get %1 % castor, %2 % synthetic, %3 % nitromethane:</translation>
+    </message>
+    <message>
+        <source>%1 ml della miscela che hai</source>
+        <translation>%1 ml of the fuel you have</translation>
+    </message>
+    <message>
+        <source>%1 ml della miscela che hai (non adatta alla miscela voluta: contiene %2)</source>
+        <translation>%1 ml of the fuel you have (it does not suit the fuel you want: it holds %2)</translation>
+    </message>
+    <message>
+        <source>%1 ml di Alcool da aggiungere</source>
+        <translation>%1 ml of alcohol to add</translation>
+    </message>
+    <message>
+        <source>%1 ml di Olio di Ricino da aggiungere</source>
+        <translation>%1 ml of castor oil to add</translation>
+    </message>
+    <message>
+        <source>%1 ml di Olio Sintetico da aggiungere</source>
+        <translation>%1 ml of synthetic oil to add</translation>
+    </message>
+    <message>
+        <source>%1 ml di Nitrometano da aggiungere</source>
+        <translation>%1 ml of nitromethane to add</translation>
+    </message>
+    <message>
+        <source>%1 ml di miscela in tutto</source>
+        <translation>%1 ml of fuel in all</translation>
+    </message>
+    <message>
+        <source>Nella miscela che hai Olio di Ricino, Olio Sintetico e Nitrometano insieme superano il 100 %.</source>
+        <translation>In the fuel you have, castor oil, synthetic oil and nitromethane together come to more than 100 %.</translation>
+    </message>
+    <message>
+        <source>La miscela voluta non lascia posto all&apos;Alcool: Olio di Ricino, Olio Sintetico e Nitrometano insieme devono restare sotto il 100 %.</source>
+        <translation>The fuel you want leaves no room for alcohol: castor oil, synthetic oil and nitromethane together must stay below 100 %.</translation>
+    </message>
+    <message>
+        <source>Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene %1, che la miscela voluta non ha. Scrivi i ml da preparare per usarne solo una parte.</source>
+        <translation>Adding cannot get you to the fuel you want: the fuel you have holds %1, which the fuel you want has none of. Type the ml to make, to use only part of it.</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::FuelCorrectionDialog</name>
+    <message>
+        <source>Correggi una miscela</source>
+        <translation>Correct a fuel</translation>
+    </message>
+    <message>
+        <source>La miscela che hai</source>
+        <translation>The fuel you have</translation>
+    </message>
+    <message>
+        <source>ml di miscela che hai</source>
+        <translation>ml of fuel you have</translation>
+    </message>
+    <message>
+        <source>% Olio di Ricino</source>
+        <translation>% castor oil</translation>
+    </message>
+    <message>
+        <source>% Olio Sintetico</source>
+        <translation>% synthetic oil</translation>
+    </message>
+    <message>
+        <source>% Nitrometano</source>
+        <translation>% nitromethane</translation>
+    </message>
+    <message>
+        <source>Le percentuali sono</source>
+        <translation>The percentages are</translation>
+    </message>
+    <message>
+        <source>in volume</source>
+        <translation>by volume</translation>
+    </message>
+    <message>
+        <source>in peso</source>
+        <translation>by weight</translation>
+    </message>
+    <message>
+        <source>La miscela che vuoi</source>
+        <translation>The fuel you want</translation>
+    </message>
+    <message>
+        <source>ml da preparare</source>
+        <translation>ml to make</translation>
+    </message>
+    <message>
+        <source>Vuoto: tutta la miscela che hai</source>
+        <translation>Empty: all the fuel you have</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>% Olio di Ricino della miscela che hai</source>
+        <translation>% castor oil of the fuel you have</translation>
+    </message>
+    <message>
+        <source>% Olio Sintetico della miscela che hai</source>
+        <translation>% synthetic oil of the fuel you have</translation>
+    </message>
+    <message>
+        <source>% Nitrometano della miscela che hai</source>
+        <translation>% nitromethane of the fuel you have</translation>
+    </message>
+    <message>
+        <source>Le percentuali della miscela che hai sono</source>
+        <translation>The percentages of the fuel you have are</translation>
+    </message>
+    <message>
+        <source>% Olio di Ricino della miscela voluta</source>
+        <translation>% castor oil of the fuel you want</translation>
+    </message>
+    <message>
+        <source>% Olio Sintetico della miscela voluta</source>
+        <translation>% synthetic oil of the fuel you want</translation>
+    </message>
+    <message>
+        <source>% Nitrometano della miscela voluta</source>
+        <translation>% nitromethane of the fuel you want</translation>
+    </message>
+    <message>
+        <source>Quanti ml della miscela hai: da 1 a 99999</source>
+        <translation>How many ml of the fuel you have: 1 to 99999</translation>
+    </message>
+    <message>
+        <source>% di Olio di Ricino della miscela che hai, come sull&apos;etichetta (un decimale)</source>
+        <translation>% castor oil of the fuel you have, as on the label (one decimal)</translation>
+    </message>
+    <message>
+        <source>% di Olio Sintetico della miscela che hai, come sull&apos;etichetta (un decimale)</source>
+        <translation>% synthetic oil of the fuel you have, as on the label (one decimal)</translation>
+    </message>
+    <message>
+        <source>% di Nitrometano della miscela che hai, come sull&apos;etichetta (un decimale)</source>
+        <translation>% nitromethane of the fuel you have, as on the label (one decimal)</translation>
+    </message>
+    <message>
+        <source>Come l&apos;etichetta dà le percentuali: in volume, o in peso (convertite con le densità delle Opzioni)</source>
+        <translation>How the label gives the percentages: by volume, or by weight (converted with the densities in the options)</translation>
+    </message>
+    <message>
+        <source>% di Olio di Ricino che vuoi nella miscela</source>
+        <translation>% castor oil you want in the fuel</translation>
+    </message>
+    <message>
+        <source>% di Olio Sintetico che vuoi nella miscela</source>
+        <translation>% synthetic oil you want in the fuel</translation>
+    </message>
+    <message>
+        <source>% di Nitrometano che vuoi nella miscela</source>
+        <translation>% nitromethane you want in the fuel</translation>
+    </message>
+    <message>
+        <source>Quanti ml di miscela preparare; vuoto per usare tutta la miscela che hai</source>
+        <translation>How many ml of fuel to make; empty to use all the fuel you have</translation>
+    </message>
+    <message>
+        <source>Scrive la correzione nella pagina dei risultati</source>
+        <translation>Writes the correction on the results page</translation>
+    </message>
+    <message>
+        <source>Chiude senza scrivere nulla</source>
+        <translation>Closes without writing anything</translation>
+    </message>
+</context>
+<context>
     <name>velimora::HelpWindow</name>
     <message>
         <source>PROGRAMMA FREEWARE - Dedicato a tutti gli aeromodellisti 
@@ -274,6 +512,18 @@ Years of development: %2</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Correggi una miscela...</source>
+        <translation>Correct a fuel...</translation>
+    </message>
+    <message>
+        <source>Co&amp;rreggi una miscela...</source>
+        <translation>Co&amp;rrect a fuel...</translation>
+    </message>
+    <message>
+        <source>Corregge una miscela che hai già: cosa aggiungere per avere quella che vuoi</source>
+        <translation>Corrects a fuel you already have: what to add to get the one you want</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
-// The options dialog and the help window, opened and closed through the main window's commands a
-// thousand times each, leave nothing behind: no window, no widget, no object under the main window
-// or the application, and no growth of the resident memory beyond what the allocator keeps.
-// Under AddressSanitizer, LeakSanitizer checks what is never freed when the program ends; these
-// checks find what is kept alive, which that cannot see.
+// The options dialog, the correction dialog and the help window, opened and closed through the
+// main window's commands a thousand times each, leave nothing behind: no window, no widget, no
+// object under the main window or the application, and no growth of the resident memory beyond what
+// the allocator keeps. Under AddressSanitizer, LeakSanitizer checks what is never freed when the
+// program ends; these checks find what is kept alive, which that cannot see.
 #include "AppTestMain.h"
 #include "ModalResponder.h"
 #include "WindowFixture.h"
@@ -87,6 +87,7 @@ private slots:
     void cleanup() { fixture.close(); }
 
     void optionsDialogLeavesNothingBehind();
+    void correctionDialogLeavesNothingBehind();
     void helpWindowLeavesNothingBehind();
     void recipeMenuAndDialogsLeaveNothingBehind();
 
@@ -109,15 +110,16 @@ void DialogLeakTest::init() {
     fixture.field("castorEdit")->setFocus(Qt::TabFocusReason);
 }
 
-// Opens the window from the tool bar and the menu in turn, kWarmUp times and then kOpenings more.
+// Opens the window from the tool bar and the menu in turn (the menu alone without a button),
+// kWarmUp times and then kOpenings more.
 void DialogLeakTest::openAndClose(const char* what, const char* toolButtonName,
                                   const char* menuItemName, const int& answered) {
-    QToolButton* toolButton = fixture.find<QToolButton>(toolButtonName);
+    QToolButton* toolButton = toolButtonName ? fixture.find<QToolButton>(toolButtonName) : nullptr;
     QAction* menuItem = fixture.find<QAction>(menuItemName);
     openAndClose(
         what,
         [&](int i) {
-            if (i % 2)
+            if (i % 2 && toolButton)
                 QTest::mouseClick(toolButton, Qt::LeftButton);
             else
                 menuItem->trigger();
@@ -185,6 +187,39 @@ void DialogLeakTest::optionsDialogLeavesNothingBehind() {
         }
     });
     openAndClose("options dialog", "optionsButton", "optionsItem", answered);
+}
+
+// From the menu, answered with a correction made, Annulla, Esc, and a refused OK then Esc in
+// turn; without appending, the page holds one correction at a time.
+void DialogLeakTest::correctionDialogLeavesNothingBehind() {
+    int answered = 0;
+    ModalResponder responder([&answered](QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QString("fuelCorrectionDialog"));
+        auto field = [dialog](const char* name) { return dialog->findChild<QLineEdit*>(name); };
+        auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(name); };
+        field("fuelMlEdit")->setText("1000");
+        field("fuelCastorEdit")->setText("4");
+        field("fuelSyntheticEdit")->setText("14");
+        field("fuelNitroEdit")->setText("5");
+        switch (answered++ % 4) {
+        case 0:
+            QTest::mouseClick(button("okButton"), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
+            break;
+        case 2:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        default:
+            field("fuelMlEdit")->setText("0");
+            QTest::mouseClick(button("okButton"), Qt::LeftButton);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        }
+    });
+    fixture.setInputs("1000", 0, 4, 14, 10);
+    openAndClose("correction dialog", nullptr, "correctItem", answered);
 }
 
 // From the tool bar and the menu in turn, answered with OK, sometimes after an Esc it ignores.

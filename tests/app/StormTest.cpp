@@ -16,6 +16,7 @@
 
 #include "Conversions.h"
 #include "ErrorBox.h"
+#include "Exceptions.h"
 #include "IniFile.h"
 #include "IniValues.h"
 #include "MemoryFields.h"
@@ -29,10 +30,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -46,6 +49,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -266,8 +270,10 @@ public:
         QStringList boxes;
         for (const auto& [kind, count] : m_boxKinds)
             boxes << QString("%1 %2").arg(kind).arg(count);
-        return QString("storm: seed %1, %2 steps in %3 ms\n  steps: %4\n  error boxes: %5\n"
-                       "  refreshes %6 (cycles %7), reports %8, closes %9, dialogs %10")
+        return QString(
+                   "storm: seed %1, %2 steps in %3 ms\n  steps: %4\n  error boxes: %5\n"
+                   "  refreshes %6 (cycles %7), reports %8, closes %9, dialogs %10 (corrections "
+                   "%11 made, %12 refused)")
             .arg(m_seed)
             .arg(m_step)
             .arg(ms)
@@ -277,7 +283,9 @@ public:
             .arg(m_totalStarts)
             .arg(m_reports)
             .arg(m_closes)
-            .arg(m_dialogs);
+            .arg(m_dialogs)
+            .arg(m_correctionsMade)
+            .arg(m_correctionsRefused);
     }
 
 protected:
@@ -526,6 +534,8 @@ private:
             box->button(QMessageBox::Ok)->click(); // not an input: the action goes on
         } else if (modal->objectName() == "optionsDialog") {
             answerOptions(modal);
+        } else if (modal->objectName() == "fuelCorrectionDialog") {
+            answerCorrection(modal);
         } else if (modal->objectName() == "helpWindow") {
             Rng rng = answerRng();
             if (rng.percent(30))
@@ -615,6 +625,107 @@ private:
             dialog->close();
         }
         m_expectedOptions = written;
+    }
+
+    // Typed fuel on hand, some of it out of range, then Esc, Annulla or OK. What OK puts on the
+    // page, or the message it gives instead, is what the form in memory makes of the same texts.
+    void answerCorrection(QWidget* dialog) {
+        Rng rng = answerRng();
+        const char* const names[] = {"fuelMlEdit", "fuelCastorEdit", "fuelSyntheticEdit",
+                                     "fuelNitroEdit", "quantityEdit"};
+        QList<QLineEdit*> fields;
+        for (const char* name : names)
+            fields << dialog->findChild<QLineEdit*>(name);
+        auto* measure = dialog->findChild<QComboBox*>("measureCombo");
+        auto* message = dialog->findChild<QLabel*>("message");
+        auto* cancel = dialog->findChild<QPushButton*>("cancelButton");
+        if (fields.contains(nullptr) || !measure || !message || !cancel) {
+            violation("the correction dialog lacks a control");
+            dialog->close();
+            return;
+        }
+        static const std::vector<std::array<QString, 4>> kFuels = {{"1000", "4", "14", "5"},
+                                                                   {"5000", "4", "14", "8"},
+                                                                   {"750", "10", "8", "16,0"},
+                                                                   {"250", "0", "0", "0"},
+                                                                   {"99999", "12.5", "0", "30"}};
+        static const std::vector<QString> kFuelTexts = {"1000", "4",  "14", "12,5", "0",     "99.9",
+                                                        "100",  "-1", "",   "abc",  "100000"};
+        static const std::vector<QString> kQuantity = {"", "", "1000", "250", "0", "x"};
+        if (rng.percent(60)) {
+            const std::array<QString, 4>& fuel = rng.pick(kFuels);
+            for (int i = 0; i < 4; ++i)
+                fields[i]->setText(fuel[std::size_t(i)]);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                if (rng.percent(50))
+                    fields[i]->setText(rng.pick(kFuelTexts));
+        }
+        if (rng.percent(30))
+            measure->setCurrentIndex(1 - measure->currentIndex());
+        if (rng.percent(40))
+            fields[4]->setText(rng.pick(kQuantity));
+        switch (rng.below(4)) {
+        case 0:
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            break;
+        case 1:
+            click(cancel);
+            break;
+        default:
+            confirmCorrection(dialog, fields, measure->currentIndex() == 1, message);
+            break;
+        }
+        if (dialog->isVisible())
+            click(cancel);
+        if (dialog->isVisible()) {
+            violation("the correction dialog did not close");
+            dialog->close();
+        }
+    }
+
+    void confirmCorrection(QWidget* dialog, const QList<QLineEdit*>& fields, bool byWeight,
+                           QLabel* message) {
+        velimora::CorrectionTexts texts;
+        texts.fuelMl = fields[0]->text().toStdString();
+        texts.fuelCastor = fields[1]->text().toStdString();
+        texts.fuelSynthetic = fields[2]->text().toStdString();
+        texts.fuelNitro = fields[3]->text().toStdString();
+        texts.byWeight = byWeight;
+        texts.quantity = fields[4]->text().toStdString();
+        texts.wantedCastor =
+            dialog->findChild<QLineEdit*>("wantedCastorEdit")->text().toStdString();
+        texts.wantedSynthetic =
+            dialog->findChild<QLineEdit*>("wantedSyntheticEdit")->text().toStdString();
+        texts.wantedNitro = dialog->findChild<QLineEdit*>("wantedNitroEdit")->text().toStdString();
+        velimora::testing::MemoryMixFields unused;
+        velimora::MixForm form(unused);
+        form.options() = window().options();
+        form.weightOptions() = window().weightOptions();
+        const std::size_t boxes = m_boxes.size();
+        velimora::CorrectionOutcome expected;
+        bool full = false;
+        try {
+            expected = form.appendCorrection(texts, std::nullopt, m_shadow);
+        } catch (const velimora::OutOfResources&) {
+            full = true;
+        }
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        // A refresh may show its own box under the dialog meanwhile.
+        const bool boxShown = std::any_of(m_boxes.begin() + std::ptrdiff_t(boxes), m_boxes.end(),
+                                          [](const Box& box) { return !box.fromRefresh; });
+        if (full != boxShown)
+            violation(
+                QString("OK on the correction %1 the error box, the model %2")
+                    .arg(boxShown ? "showed" : "did not show", full ? "fills the page" : "not"));
+        if (!expected.message.empty() &&
+            (!dialog->isVisible() || message->text() != QString::fromStdString(expected.message)))
+            violation("the correction dialog says \"" + message->text() + "\", the model \"" +
+                      QString::fromStdString(expected.message) + "\"");
+        if (expected.message.empty() && !full && dialog->isVisible())
+            violation("the correction dialog stayed open on a correction the model makes");
+        ++(expected.message.empty() ? m_correctionsMade : m_correctionsRefused);
+        comparePage(true);
     }
 
     QString fieldTexts() {
@@ -812,6 +923,7 @@ private:
             {"fileMenu", Qt::Key_F, "calculateItem", Qt::Key_C},
             {"fileMenu", Qt::Key_F, "calculateItem", Qt::Key_C},
             {"fileMenu", Qt::Key_F, "printItem", Qt::Key_S},
+            {"fileMenu", Qt::Key_F, "correctItem", Qt::Key_R},
             {"optionsMenu", Qt::Key_O, "optionsItem", Qt::Key_S},
             {"helpMenu", Qt::Key_H, "aboutItem", Qt::Key_A},
         };
@@ -1291,6 +1403,7 @@ private:
     std::map<QString, int> m_kindCounts;
     std::map<QString, int> m_boxKinds;
     int m_totalTicks = 0, m_totalStarts = 0, m_reports = 0, m_closes = 0, m_dialogs = 0;
+    int m_correctionsMade = 0, m_correctionsRefused = 0;
 };
 
 quint64 seedFromEnvironment() {

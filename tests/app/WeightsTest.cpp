@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 
@@ -80,6 +81,21 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// English for two of the page's texts.
+class TwoWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != "velimora::OptionsDialog")
+            return {};
+        if (QByteArray(source) == "Pesi")
+            return "Weights";
+        if (QByteArray(source) == "Aggiungi i pesi al rapporto")
+            return "Add the weights to the report";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class WeightsTest : public QObject {
@@ -96,6 +112,7 @@ private slots:
     void everyControlOfThePageHasAHint();
     void theSectionRoundTripsAndDefaultsLeaveTheFileAlone();
     void aHandBrokenSectionLoadsTheDefaults();
+    void theLanguageChangesWhileThePageIsOpen();
 
 private:
     velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
@@ -360,6 +377,22 @@ void WeightsTest::aHandBrokenSectionLoadsTheDefaults() {
     fixture.window().close();
     // The section reads as the defaults: left as it stands; the program's sections follow it.
     QVERIFY(fixture.settingsFile().startsWith(broken + "[Form]\r\n"));
+}
+
+// A language installed while the dialog is open reaches the page's texts at once.
+void WeightsTest::theLanguageChangesWhileThePageIsOpen() {
+    fixture.open();
+    withOptionsDialog([](QWidget* dialog) {
+        auto* pages = dialog->findChild<QTabWidget*>("pages");
+        auto* box = dialog->findChild<QCheckBox*>("weightsInReportCheck");
+        TwoWords english;
+        QCoreApplication::installTranslator(&english);
+        QTRY_COMPARE(pages->tabText(2), QString("Weights"));
+        QCOMPARE(box->text(), QString("Add the weights to the report"));
+        QCoreApplication::removeTranslator(&english);
+        QTRY_COMPARE(pages->tabText(2), QString("Pesi"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
 }
 
 VELIMORA_APP_TEST_MAIN(WeightsTest)

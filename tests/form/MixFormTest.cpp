@@ -356,3 +356,47 @@ TEST(MixForm, FieldValuesAreTheFieldsWithinTheirRanges) {
         EXPECT_THROW(f.form.fieldValues(), ConvertError) << quantity;
     }
 }
+
+// A correction goes on the page by "Calcola"'s rule, replacing or appending; a refused one leaves
+// the page alone. The fuel on hand of the last one appended is what the dialog opens with.
+TEST(MixForm, ACorrectionGoesOnThePageAsCalcolaDoes) {
+    Form f;
+    f.fields.quantity = "1000";
+    f.type(kCastor, "4");
+    f.type(kSynthetic, "14");
+    f.type(kNitro, "x");
+    EXPECT_EQ(f.form.fieldPercents(), (LimitedPercents{4, 14, 0}));
+    EXPECT_EQ(f.fields.nitro.text, "0"); // read as every field is
+    EXPECT_EQ(f.form.lastCorrection(), CorrectionTexts{});
+
+    TextPage page;
+    page.appendLine("earlier");
+    CorrectionTexts texts;
+    texts.fuelMl = "1000";
+    texts.fuelCastor = "4";
+    texts.fuelSynthetic = "14";
+    texts.fuelNitro = "5";
+    texts.wantedCastor = "4";
+    texts.wantedSynthetic = "14";
+    texts.wantedNitro = "10";
+    CorrectionOutcome outcome = f.form.appendCorrection(texts, std::nullopt, page);
+    ASSERT_EQ(outcome.message, "");
+    ASSERT_EQ(page.lines().size(), 7u);
+    EXPECT_EQ(page.lines()[0].text,
+              "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)");
+    EXPECT_EQ(page.lines()[0].size, 12);
+    EXPECT_EQ(page.lines()[5].text, "1069.4 ml di miscela in tutto");
+    EXPECT_EQ(page.lines()[5].size, 10);
+    EXPECT_EQ(f.form.lastCorrection(), texts);
+
+    f.form.options().append = true;
+    CorrectionTexts refused = texts;
+    refused.wantedCastor = "0";
+    outcome = f.form.appendCorrection(refused, std::nullopt, page);
+    EXPECT_EQ(outcome.field, CorrectionField::Quantity);
+    EXPECT_EQ(page.lines().size(), 7u);
+    EXPECT_EQ(f.form.lastCorrection(), texts);
+
+    f.form.appendCorrection(texts, std::nullopt, page);
+    EXPECT_EQ(page.lines().size(), 14u);
+}

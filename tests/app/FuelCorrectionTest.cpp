@@ -1,0 +1,443 @@
+// "Correggi una miscela..." through the real window, by keyboard alone: the menu, the fields in
+// their tab order, OK with Enter, Annulla with Esc; what goes on the results page and what does
+// not.
+#include "AppTestMain.h"
+#include "WindowFixture.h"
+
+#include "HintLine.h"
+#include "PageView.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <functional>
+
+using velimora::testing::WindowFixture;
+
+namespace {
+
+const QStringList kAllOfIt = {
+    "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
+    "per avere 4 % Ricino, 14 % Sintetico, 10 % Nitrometano:",
+    "   2.8 ml di Olio di Ricino da aggiungere",
+    "   9.7 ml di Olio Sintetico da aggiungere",
+    "  56.9 ml di Nitrometano da aggiungere",
+    "1069.4 ml di miscela in tutto",
+    "",
+};
+
+const QStringList kFromFiveLitres = {
+    "Correzione di ml 5000 di miscela (4 % Ricino, 14 % Sintetico, 8 % Nitrometano)",
+    "per avere 2 % Ricino, 16 % Sintetico, 10 % Nitrometano:",
+    " 500.0 ml della miscela che hai",
+    " 350.0 ml di Alcool da aggiungere",
+    "  90.0 ml di Olio Sintetico da aggiungere",
+    "  60.0 ml di Nitrometano da aggiungere",
+    "1000.0 ml di miscela in tutto",
+    "",
+};
+
+const QStringList kTabOrder = {
+    "fuelMlEdit",   "fuelCastorEdit",   "fuelSyntheticEdit",   "fuelNitroEdit",
+    "measureCombo", "wantedCastorEdit", "wantedSyntheticEdit", "wantedNitroEdit",
+    "quantityEdit", "okButton",         "cancelButton",
+};
+
+QString focusName() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            return w->objectName();
+    return {};
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Types into the field that has the focus, over its selected text, then Tab.
+void typeAndTab(const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    press(Qt::Key_Tab);
+}
+
+// English for two of the dialog's texts.
+class TwoWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != "velimora::FuelCorrectionDialog")
+            return {};
+        if (QByteArray(source) == "Correggi una miscela")
+            return "Correct a mix";
+        if (QByteArray(source) == "ml da preparare")
+            return "ml to make";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class FuelCorrectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fixture.close(); }
+
+    void theMenuItemFollowsCalcolaWithAKeyAndAHintOfItsOwn();
+    void bothExamplesByKeyboard();
+    void theTabOrderAndEsc();
+    void aBadFieldOrTheImpossibleCaseAppendsNothing_data();
+    void aBadFieldOrTheImpossibleCaseAppendsNothing();
+    void theLimitsCutTheWantedMixAndSaySo();
+    void aLabelByWeightIsChosenFromTheKeyboard();
+    void theWeightsFollowWhenAskedFor();
+    void aScreenReaderFindsEveryFieldByItsLabel();
+    void theLanguageChangesWhileItIsOpen();
+
+private:
+    velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
+    QStringList pageTexts() {
+        QStringList texts;
+        for (const auto& line : page()->lines())
+            texts << line.text;
+        return texts;
+    }
+    // Opens the dialog from the keyboard (Alt+F, R) and hands it to `drive`, active.
+    void withDialog(const std::function<void(QWidget*)>& drive);
+    // The main window's percentages, which the wanted mix starts from.
+    void setMainPercents(int castor, int synthetic, int nitro) {
+        fixture.setInputs("1000", 0, castor, synthetic, nitro);
+        QVERIFY(fixture.waitForRefresh());
+    }
+
+    WindowFixture fixture;
+};
+
+void FuelCorrectionTest::withDialog(const std::function<void(QWidget*)>& drive) {
+    velimora::MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    bool answered = false;
+    fixture.watchdog().answerNext([&](QWidget* dialog) {
+        answered = true;
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+        drive(dialog);
+    });
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+    QTRY_VERIFY(answered);
+}
+
+void FuelCorrectionTest::theMenuItemFollowsCalcolaWithAKeyAndAHintOfItsOwn() {
+    fixture.open();
+    auto* fileMenu = fixture.find<QMenu>("fileMenu");
+    QStringList items;
+    QStringList keys;
+    for (QAction* item : fileMenu->actions()) {
+        items << item->objectName();
+        const QString text = item->text();
+        const qsizetype mark = text.indexOf('&');
+        if (mark >= 0)
+            keys << text.mid(mark + 1, 1).toLower();
+    }
+    QCOMPARE(items, QStringList({"calculateItem", "correctItem", "printItem", "fileSeparator",
+                                 "quitItem"}));
+    QCOMPARE(fixture.find<QAction>("correctItem")->text(), QString("Co&rreggi una miscela..."));
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    Q_EMIT fileMenu->hovered(fixture.find<QAction>("correctItem"));
+    QCOMPARE(fixture.find<QLabel>("statusText")->text(),
+             QString::fromUtf8("Corregge una miscela che hai già: cosa aggiungere per avere "
+                               "quella che vuoi"));
+    // No tool button: the tool bar stays as it is.
+    for (QToolButton* button : fixture.window().findChildren<QToolButton*>())
+        QVERIFY(button->defaultAction() != fixture.find<QAction>("correctAction"));
+}
+
+// The two examples, typed: all of the fuel on hand, then 1000 ml of 5000, which
+// replaces the first as "Calcola" would.
+void FuelCorrectionTest::bothExamplesByKeyboard() {
+    fixture.open();
+    setMainPercents(4, 14, 10);
+    withDialog([](QWidget* dialog) {
+        QCOMPARE(dialog->windowTitle(), QString("Correggi una miscela"));
+        QCOMPARE(focusName(), QString("fuelMlEdit"));
+        typeAndTab("1000");
+        typeAndTab("4");
+        typeAndTab("14");
+        typeAndTab("5");
+        press(Qt::Key_Tab); // in volume
+        // The wanted mix is the main window's, each field selected as Tab enters it.
+        QCOMPARE(dialog->findChild<QLineEdit*>("wantedCastorEdit")->text(), QString("4"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("wantedNitroEdit")->text(), QString("10"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+    QCOMPARE(pageTexts(), kAllOfIt);
+    const auto lines = page()->lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].pointSize, i < 2 ? 12.0 : 10.0);
+        QCOMPARE(lines[i].style.contains(velimora::FontStyle::Underline), i < 2);
+    }
+
+    setMainPercents(2, 16, 10);
+    withDialog([](QWidget* dialog) {
+        // The fuel on hand as typed last time, its first field selected to type over.
+        auto* fuelMl = dialog->findChild<QLineEdit*>("fuelMlEdit");
+        QCOMPARE(fuelMl->text(), QString("1000"));
+        QCOMPARE(fuelMl->selectedText(), QString("1000"));
+        typeAndTab("5000");
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        typeAndTab("8");
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("quantityEdit"));
+        QTest::keyClicks(QApplication::focusWidget(), "1000");
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(pageTexts(), kFromFiveLitres);
+
+    // Appending, as "Calcola" does with the option on.
+    fixture.window().options().append = true;
+    withDialog([](QWidget*) { press(Qt::Key_Return); });
+    QCOMPARE(pageTexts(), kFromFiveLitres + kFromFiveLitres);
+}
+
+void FuelCorrectionTest::theTabOrderAndEsc() {
+    fixture.open();
+    withDialog([](QWidget* dialog) {
+        // While no other button has the focus; Qt lends the default to a button focused.
+        QVERIFY(dialog->findChild<QPushButton*>("okButton")->isDefault());
+        QStringList chain{focusName()};
+        for (int i = 1; i < kTabOrder.size(); ++i) {
+            press(Qt::Key_Tab);
+            chain << focusName();
+        }
+        QCOMPARE(chain, kTabOrder);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(qobject_cast<QDialog*>(dialog)->result(), int(QDialog::Rejected));
+    });
+    QCOMPARE(page()->toPlainText(), QString());
+}
+
+// Each a clear message, the field to put right focused with its text selected, the rest as
+// typed, and nothing on the page.
+void FuelCorrectionTest::aBadFieldOrTheImpossibleCaseAppendsNothing_data() {
+    QTest::addColumn<QStringList>("typed"); // the fields in tab order, the combo left out
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    QTest::newRow("castor left empty") << QStringList{"1000", "", "14", "5", "4", "14", "10", ""} << "fuelCastorEdit"
+        << "% Olio di Ricino della miscela che hai: scrivi un numero da 0 a 99.9, con al più un decimale.";
+    QTest::newRow("nitromethane above 99") << QStringList{"1000", "4", "14", "5", "4", "14", "120", ""} << "wantedNitroEdit"
+        << "% Nitrometano della miscela voluta: scrivi un numero intero da 0 a 99.";
+    QTest::newRow("a word for the quantity") << QStringList{"1000", "4", "14", "5", "4", "14", "10", "tutta"} << "quantityEdit"
+        << "ml da preparare: scrivi un numero intero da 1 a 99999, o lascialo vuoto per usare tutta la miscela che hai.";
+    QTest::newRow("the impossible case") << QStringList{"1000", "4", "14", "5", "0", "18", "10", ""} << "quantityEdit"
+        << "Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene Olio di Ricino, che la miscela "
+           "voluta non ha. Scrivi i ml da preparare per usarne solo una parte.";
+    // clang-format on
+}
+
+void FuelCorrectionTest::aBadFieldOrTheImpossibleCaseAppendsNothing() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, focused);
+    QFETCH(QString, message);
+    fixture.open();
+    fixture.find<QAction>("calculateAction")->trigger();
+    const QStringList before = pageTexts();
+    withDialog([&](QWidget* dialog) {
+        const QStringList fields = {"fuelMlEdit",      "fuelCastorEdit",   "fuelSyntheticEdit",
+                                    "fuelNitroEdit",   "wantedCastorEdit", "wantedSyntheticEdit",
+                                    "wantedNitroEdit", "quantityEdit"};
+        for (int i = 0; i < fields.size(); ++i) {
+            auto* field = dialog->findChild<QLineEdit*>(fields[i]);
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed[i]);
+        }
+        press(Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLabel*>("message")->text(), message);
+        QCOMPARE(focusName(), focused);
+        auto* wrong = dialog->findChild<QLineEdit*>(focused);
+        QCOMPARE(wrong->selectedText(), wrong->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(wrong)->text(QAccessible::Description),
+                 message);
+        for (int i = 0; i < fields.size(); ++i)
+            QCOMPARE(dialog->findChild<QLineEdit*>(fields[i])->text(), typed[i]);
+        press(Qt::Key_Escape);
+    });
+    QCOMPARE(pageTexts(), before);
+}
+
+// Over the maxima (20 % oil, 10 % nitromethane) the wanted fields are cut as the main window's
+// are: the oil field edited last, the synthetic when nitromethane was. The dialog says so and
+// waits; OK again goes through with what the limits left.
+void FuelCorrectionTest::theLimitsCutTheWantedMixAndSaySo() {
+    fixture.open();
+    setMainPercents(4, 14, 10);
+    withDialog([](QWidget* dialog) {
+        typeAndTab("1000");
+        typeAndTab("4");
+        typeAndTab("14");
+        typeAndTab("5");
+        press(Qt::Key_Tab);
+        typeAndTab("8");
+        press(Qt::Key_Tab);
+        typeAndTab("15");
+        press(Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLabel*>("message")->text(),
+                 QString("I limiti delle Opzioni hanno ridotto la miscela voluta: Olio Sintetico "
+                         "al 12 %, Nitrometano al 10 %. Controlla i valori e premi di nuovo OK."));
+        QCOMPARE(dialog->findChild<QLineEdit*>("wantedCastorEdit")->text(), QString("8"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("wantedSyntheticEdit")->text(), QString("12"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("wantedNitroEdit")->text(), QString("10"));
+        QCOMPARE(focusName(), QString("wantedSyntheticEdit"));
+
+        // The castor edited last is the one cut.
+        QTest::keyClicks(QApplication::focusWidget(), "10");
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        press(Qt::Key_Return);
+        QCOMPARE(dialog->findChild<QLabel*>("message")->text(),
+                 QString("I limiti delle Opzioni hanno ridotto la miscela voluta: Olio di Ricino "
+                         "al 10 %. Controlla i valori e premi di nuovo OK."));
+        QCOMPARE(focusName(), QString("wantedCastorEdit"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(pageTexts().value(1),
+             QString("per avere 10 % Ricino, 10 % Sintetico, 10 % Nitrometano:"));
+}
+
+// A base sold with 16 % nitromethane by weight: the header shows its shares by volume.
+void FuelCorrectionTest::aLabelByWeightIsChosenFromTheKeyboard() {
+    fixture.open();
+    setMainPercents(10, 8, 10);
+    withDialog([](QWidget* dialog) {
+        typeAndTab("1000");
+        typeAndTab("10");
+        typeAndTab("8");
+        typeAndTab("16");
+        auto* combo = dialog->findChild<QComboBox*>("measureCombo");
+        QCOMPARE(focusName(), QString("measureCombo"));
+        press(Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QString("in peso"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(pageTexts(),
+             QStringList({"Correzione di ml 1000 di miscela (9.0 % Ricino, 7.0 % Sintetico, 12.1 % "
+                          "Nitrometano)",
+                          "per avere 10 % Ricino, 8 % Sintetico, 10 % Nitrometano:",
+                          " 154.9 ml di Alcool da aggiungere",
+                          "  31.6 ml di Olio di Ricino da aggiungere",
+                          "  27.4 ml di Olio Sintetico da aggiungere",
+                          "1213.9 ml di miscela in tutto", ""}));
+}
+
+void FuelCorrectionTest::theWeightsFollowWhenAskedFor() {
+    fixture.open();
+    fixture.window().weightOptions().inReport = true;
+    setMainPercents(4, 14, 10);
+    withDialog([](QWidget* dialog) {
+        typeAndTab("1000");
+        typeAndTab("4");
+        typeAndTab("14");
+        typeAndTab("5");
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    const QStringList weights = {
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 843.6 g della miscela che hai",
+        "   2.7 g di Olio di Ricino",
+        "   9.6 g di Olio Sintetico",
+        "  64.8 g di Nitrometano",
+        " 920.6 g di miscela: 0.861 g/ml, Nitrometano al 13.2 % in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 843.6 g dopo la miscela che hai",
+        " 846.3 g dopo l'Olio di Ricino",
+        " 855.9 g dopo l'Olio Sintetico",
+        " 920.6 g dopo il Nitrometano",
+        "",
+    };
+    QCOMPARE(pageTexts(), kAllOfIt + weights);
+}
+
+void FuelCorrectionTest::aScreenReaderFindsEveryFieldByItsLabel() {
+    fixture.open();
+    withDialog([](QWidget* dialog) {
+        // clang-format off
+        // Labelled by the text beside it and by its group's title.
+        const QString fuel = "La miscela che hai";
+        const QString wanted = "La miscela che vuoi";
+        const QList<std::tuple<QString, QString, QStringList>> fields = {
+            {"fuelMlEdit", "ml di miscela che hai", {"ml di miscela che hai", fuel}},
+            {"fuelCastorEdit", "% Olio di Ricino della miscela che hai", {"% Olio di Ricino", fuel}},
+            {"fuelSyntheticEdit", "% Olio Sintetico della miscela che hai", {"% Olio Sintetico", fuel}},
+            {"fuelNitroEdit", "% Nitrometano della miscela che hai", {"% Nitrometano", fuel}},
+            // Qt names a combo box on Linux by its current item; the label comes as a relation.
+            {"measureCombo", "in volume", {"Le percentuali sono", fuel}},
+            {"wantedCastorEdit", "% Olio di Ricino della miscela voluta", {"% Olio di Ricino", wanted}},
+            {"wantedSyntheticEdit", "% Olio Sintetico della miscela voluta", {"% Olio Sintetico", wanted}},
+            {"wantedNitroEdit", "% Nitrometano della miscela voluta", {"% Nitrometano", wanted}},
+            {"quantityEdit", "ml da preparare", {"ml da preparare", wanted}},
+        };
+        // clang-format on
+        for (const auto& [name, spoken, labelledBy] : fields) {
+            auto* field = dialog->findChild<QWidget*>(name);
+            QVERIFY2(field, qPrintable(name));
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+            QCOMPARE(reader->text(QAccessible::Name), spoken);
+            QStringList labels;
+            for (const auto& [labelReader, relation] : reader->relations(QAccessible::Label))
+                labels << labelReader->text(QAccessible::Name);
+            labels.sort();
+            QStringList expected = labelledBy;
+            expected.sort();
+            QCOMPARE(labels, expected);
+            QVERIFY2(!velimora::hintOf(field).isEmpty(), qPrintable(name));
+        }
+        for (const char* button : {"okButton", "cancelButton"})
+            QVERIFY(!QAccessible::queryAccessibleInterface(dialog->findChild<QWidget*>(button))
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+        press(Qt::Key_Escape);
+    });
+}
+
+// A language installed while the dialog is open reaches its texts at once.
+void FuelCorrectionTest::theLanguageChangesWhileItIsOpen() {
+    fixture.open();
+    withDialog([](QWidget* dialog) {
+        TwoWords english;
+        QCoreApplication::installTranslator(&english);
+        QTRY_COMPARE(dialog->windowTitle(), QString("Correct a mix"));
+        QCOMPARE(dialog->findChild<QLabel*>("quantityLabel")->text(), QString("ml to make"));
+        QCoreApplication::removeTranslator(&english);
+        QTRY_COMPARE(dialog->windowTitle(), QString("Correggi una miscela"));
+        press(Qt::Key_Escape);
+    });
+}
+
+VELIMORA_APP_TEST_MAIN(FuelCorrectionTest)
+#include "FuelCorrectionTest.moc"

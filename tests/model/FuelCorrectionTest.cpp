@@ -1,0 +1,310 @@
+// Fuel on hand. The expected figures were worked out apart from the program, in exact fractions
+// (a few lines of Python, run once): V = max A x / t, or B = min(A, Q t / x), and what each
+// component still lacks.
+#include "FuelCorrection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velimora;
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+struct Solve {
+    const char* name;
+    double fuelMl;
+    Shares fuel, wanted;
+    std::optional<double> quantity;
+    double fuelUsed;
+    std::array<double, 4> added;
+    double total;
+    std::vector<Component> unreachable;
+};
+
+// A label by weight: 10 % castor, 8 % synthetic, 16 % nitromethane, the rest methanol.
+const Shares kByWeight = sharesOf(10, 8, 16);
+const Shares kByWeightAsVolume = {71.91184213217147, 8.9773589064821, 6.971508613437817,
+                                  12.139290347908608};
+
+// clang-format off
+const Solve kSolves[] = {
+    {"all of it: more nitromethane", 1000, sharesOf(4, 14, 5), sharesOf(4, 14, 10), std::nullopt,
+     1000, {0, 2.7777777777777715, 9.7222222222222, 56.94444444444443}, 1069.4444444444443, {}},
+    {"1000 ml from 5000", 5000, sharesOf(4, 14, 8), sharesOf(2, 16, 10), 1000,
+     500, {350, 0, 90, 60}, 1000, {}},
+    {"all of it: castor cannot be taken out", 1000, sharesOf(4, 14, 5), sharesOf(0, 18, 10), std::nullopt,
+     0, {0, 0, 0, 0}, 0, {Component::Castor}},
+    {"a quantity the fuel does not fit: made fresh", 1000, sharesOf(4, 14, 5), sharesOf(0, 18, 10), 1000,
+     0, {720, 0, 180, 100}, 1000, {Component::Castor}},
+    {"a label by weight, all of it", 1000, kByWeightAsVolume, sharesOf(10, 8, 10), std::nullopt,
+     1000, {154.91048372770504, 31.619314414265073, 27.399236648890692, 0}, 1213.929034790861, {}},
+    {"less fuel than the quantity takes", 300, sharesOf(4, 14, 5), sharesOf(4, 14, 10), 1000,
+     300, {720 - 231, 40 - 12, 140 - 42, 100 - 15}, 1000, {}},
+    {"pure alcohol on hand", 500, sharesOf(0, 0, 0), sharesOf(10, 8, 10), std::nullopt,
+     500, {0, 500.0 * 10 / 72, 500.0 * 8 / 72, 500.0 * 10 / 72}, 500.0 * 100 / 72, {}},
+};
+// clang-format on
+
+struct Report {
+    const char* name;
+    CorrectionTexts texts;
+    bool weighed;
+    std::vector<std::string> lines;
+};
+
+CorrectionTexts texts(const char* fuelMl, const char* castor, const char* synthetic,
+                      const char* nitro, bool byWeight, const char* wantedCastor,
+                      const char* wantedSynthetic, const char* wantedNitro,
+                      const char* quantity = "") {
+    return {fuelMl,       castor,          synthetic,   nitro,   byWeight,
+            wantedCastor, wantedSynthetic, wantedNitro, quantity};
+}
+
+// clang-format off
+const Report kReports[] = {
+    {"all of it", texts("1000", "4", "14", "5", false, "4", "14", "10"), false, {
+        "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
+        "per avere 4 % Ricino, 14 % Sintetico, 10 % Nitrometano:",
+        "   2.8 ml di Olio di Ricino da aggiungere",
+        "   9.7 ml di Olio Sintetico da aggiungere",
+        "  56.9 ml di Nitrometano da aggiungere",
+        "1069.4 ml di miscela in tutto",
+        ""}},
+    {"1000 ml from 5000", texts("5000", "4", "14", "8", false, "2", "16", "10", "1000"), false, {
+        "Correzione di ml 5000 di miscela (4 % Ricino, 14 % Sintetico, 8 % Nitrometano)",
+        "per avere 2 % Ricino, 16 % Sintetico, 10 % Nitrometano:",
+        " 500.0 ml della miscela che hai",
+        " 350.0 ml di Alcool da aggiungere",
+        "  90.0 ml di Olio Sintetico da aggiungere",
+        "  60.0 ml di Nitrometano da aggiungere",
+        "1000.0 ml di miscela in tutto",
+        ""}},
+    {"the fuel does not fit", texts("1000", "4", "14", "5", false, "0", "18", "10", "1000"), false, {
+        "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
+        "per avere 0 % Ricino, 18 % Sintetico, 10 % Nitrometano:",
+        "   0.0 ml della miscela che hai (non adatta alla miscela voluta: contiene Olio di Ricino)",
+        " 720.0 ml di Alcool da aggiungere",
+        " 180.0 ml di Olio Sintetico da aggiungere",
+        " 100.0 ml di Nitrometano da aggiungere",
+        "1000.0 ml di miscela in tutto",
+        ""}},
+    {"a label by weight, shown as volume", texts("1000", "10", "8", "16", true, "10", "8", "10"), false, {
+        "Correzione di ml 1000 di miscela (9.0 % Ricino, 7.0 % Sintetico, 12.1 % Nitrometano)",
+        "per avere 10 % Ricino, 8 % Sintetico, 10 % Nitrometano:",
+        " 154.9 ml di Alcool da aggiungere",
+        "  31.6 ml di Olio di Ricino da aggiungere",
+        "  27.4 ml di Olio Sintetico da aggiungere",
+        "1213.9 ml di miscela in tutto",
+        ""}},
+    {"decimals typed with a comma and a point", texts(" 800 ", "12,5", "0", "16.0", false, "12", "0", "20"), false, {
+        "Correzione di ml 800 di miscela (12.5 % Ricino, 0 % Sintetico, 16 % Nitrometano)",
+        "per avere 12 % Ricino, 0 % Sintetico, 20 % Nitrometano:",
+        "   0.9 ml di Olio di Ricino da aggiungere",
+        "  40.2 ml di Nitrometano da aggiungere",
+        " 841.2 ml di miscela in tutto",
+        ""}},
+    // Everything poured into one tared jug, the fuel on hand first: 1000 ml of it weigh 843.6 g.
+    {"all of it, weighed", texts("1000", "4", "14", "5", false, "4", "14", "10"), true, {
+        "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
+        "per avere 4 % Ricino, 14 % Sintetico, 10 % Nitrometano:",
+        "   2.8 ml di Olio di Ricino da aggiungere",
+        "   9.7 ml di Olio Sintetico da aggiungere",
+        "  56.9 ml di Nitrometano da aggiungere",
+        "1069.4 ml di miscela in tutto",
+        "",
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 843.6 g della miscela che hai",
+        "   2.7 g di Olio di Ricino",
+        "   9.6 g di Olio Sintetico",
+        "  64.8 g di Nitrometano",
+        " 920.6 g di miscela: 0.861 g/ml, Nitrometano al 13.2 % in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 843.6 g dopo la miscela che hai",
+        " 846.3 g dopo l'Olio di Ricino",
+        " 855.9 g dopo l'Olio Sintetico",
+        " 920.6 g dopo il Nitrometano",
+        ""}},
+    {"1000 ml from 5000, weighed", texts("5000", "4", "14", "8", false, "2", "16", "10", "1000"), true, {
+        "Correzione di ml 5000 di miscela (4 % Ricino, 14 % Sintetico, 8 % Nitrometano)",
+        "per avere 2 % Ricino, 16 % Sintetico, 10 % Nitrometano:",
+        " 500.0 ml della miscela che hai",
+        " 350.0 ml di Alcool da aggiungere",
+        "  90.0 ml di Olio Sintetico da aggiungere",
+        "  60.0 ml di Nitrometano da aggiungere",
+        "1000.0 ml di miscela in tutto",
+        "",
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 427.0 g della miscela che hai",
+        " 277.1 g di Alcool",
+        "  89.1 g di Olio Sintetico",
+        "  68.2 g di Nitrometano",
+        " 861.4 g di miscela: 0.861 g/ml, Nitrometano al 13.2 % in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 427.0 g dopo la miscela che hai",
+        " 704.1 g dopo l'Alcool",
+        " 793.2 g dopo l'Olio Sintetico",
+        " 861.4 g dopo il Nitrometano",
+        ""}},
+    {"a label by weight, weighed", texts("1000", "10", "8", "16", true, "10", "8", "10"), true, {
+        "Correzione di ml 1000 di miscela (9.0 % Ricino, 7.0 % Sintetico, 12.1 % Nitrometano)",
+        "per avere 10 % Ricino, 8 % Sintetico, 10 % Nitrometano:",
+        " 154.9 ml di Alcool da aggiungere",
+        "  31.6 ml di Olio di Ricino da aggiungere",
+        "  27.4 ml di Olio Sintetico da aggiungere",
+        "1213.9 ml di miscela in tutto",
+        "",
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 862.7 g della miscela che hai",
+        " 122.7 g di Alcool",
+        "  30.4 g di Olio di Ricino",
+        "  27.1 g di Olio Sintetico",
+        "1042.9 g di miscela: 0.859 g/ml, Nitrometano al 13.2 % in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 862.7 g dopo la miscela che hai",
+        " 985.4 g dopo l'Alcool",
+        "1015.8 g dopo l'Olio di Ricino",
+        "1042.9 g dopo l'Olio Sintetico",
+        ""}},
+};
+// clang-format on
+
+struct Refusal {
+    const char* name;
+    CorrectionTexts texts;
+    std::optional<LimitedField> lastEdited;
+    CorrectionField field;
+    std::string message;
+    std::optional<LimitedPercents> limited;
+};
+
+const std::string kFuelMl = "ml di miscela che hai: scrivi un numero intero da 1 a 99999.";
+const std::string kFuelCastor = "% Olio di Ricino della miscela che hai: scrivi un numero da 0 a "
+                                "99.9, con al più un decimale.";
+const std::string kWantedNitro =
+    "% Nitrometano della miscela voluta: scrivi un numero intero da 0 a 99.";
+const std::string kQuantity = "ml da preparare: scrivi un numero intero da 1 a 99999, o lascialo "
+                              "vuoto per usare tutta la miscela che hai.";
+
+// clang-format off
+const Refusal kRefusals[] = {
+    {"no fuel", texts("", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
+    {"0 ml of fuel", texts("0", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
+    {"too much fuel", texts("100000", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
+    {"fuel with decimals", texts("1000.5", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
+    {"castor left empty", texts("1000", "", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelCastor, kFuelCastor, {}},
+    {"castor with two decimals", texts("1000", "4.25", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelCastor, kFuelCastor, {}},
+    {"castor above 99.9", texts("1000", "100", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelCastor, kFuelCastor, {}},
+    {"negative synthetic", texts("1000", "4", "-1", "5", false, "4", "14", "10"), {}, CorrectionField::FuelSynthetic,
+     "% Olio Sintetico della miscela che hai: scrivi un numero da 0 a 99.9, con al più un decimale.", {}},
+    {"the fuel above 100 %", texts("1000", "50", "30", "20.1", false, "4", "14", "10"), {}, CorrectionField::FuelCastor,
+     "Nella miscela che hai Olio di Ricino, Olio Sintetico e Nitrometano insieme superano il 100 %.", {}},
+    {"wanted with decimals", texts("1000", "4", "14", "5", false, "4", "14", "10.5"), {}, CorrectionField::WantedNitro, kWantedNitro, {}},
+    {"wanted above 99", texts("1000", "4", "14", "5", false, "4", "14", "100"), {}, CorrectionField::WantedNitro, kWantedNitro, {}},
+    {"quantity 0", texts("1000", "4", "14", "5", false, "4", "14", "10", "0"), {}, CorrectionField::Quantity, kQuantity, {}},
+    {"quantity as a word", texts("1000", "4", "14", "5", false, "4", "14", "10", "tutto"), {}, CorrectionField::Quantity, kQuantity, {}},
+    // The maxima 20 and 10: the synthetic is cut when no oil field was edited, as after nitromethane.
+    {"the limits cut", texts("1000", "4", "14", "5", false, "4", "18", "12"), {}, CorrectionField::WantedSynthetic,
+     "I limiti delle Opzioni hanno ridotto la miscela voluta: Olio Sintetico al 16 %, Nitrometano al 10 %. "
+     "Controlla i valori e premi di nuovo OK.", LimitedPercents{4, 16, 10}},
+    {"the limits cut the castor edited last", texts("1000", "4", "14", "5", false, "8", "14", "10"), LimitedField::Castor,
+     CorrectionField::WantedCastor,
+     "I limiti delle Opzioni hanno ridotto la miscela voluta: Olio di Ricino al 6 %. Controlla i valori e premi di nuovo OK.",
+     LimitedPercents{6, 14, 10}},
+    {"the impossible case", texts("1000", "4", "14", "5", false, "0", "18", "10"), {}, CorrectionField::Quantity,
+     "Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene Olio di Ricino, che la miscela "
+     "voluta non ha. Scrivi i ml da preparare per usarne solo una parte.", {}},
+    {"two components that cannot be taken out", texts("1000", "4", "14", "5", false, "0", "0", "10"), {}, CorrectionField::Quantity,
+     "Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene Olio di Ricino e Olio Sintetico, "
+     "che la miscela voluta non ha. Scrivi i ml da preparare per usarne solo una parte.", {}},
+};
+// clang-format on
+
+} // namespace
+
+TEST(FuelCorrection, SolvesForAllOfTheFuelOrForAQuantity) {
+    for (const Solve& s : kSolves) {
+        SCOPED_TRACE(s.name);
+        const Correction c = solveCorrection(s.fuelMl, s.fuel, s.wanted, s.quantity);
+        EXPECT_EQ(c.unreachable, s.unreachable);
+        if (!s.quantity && !s.unreachable.empty())
+            continue; // nothing to pour
+        EXPECT_NEAR(c.fuelUsed, s.fuelUsed, kTolerance * s.fuelMl);
+        EXPECT_NEAR(c.total, s.total, kTolerance * s.total);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(c.added[i], s.added[i], kTolerance * s.total) << i;
+            EXPECT_GE(c.added[i], 0.0) << i;
+        }
+    }
+}
+
+TEST(FuelCorrection, ALabelByWeightTurnsIntoVolumeWithTheDensities) {
+    const Shares volume = volumeShares(kByWeight, kDefaultDensities);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(volume[i], kByWeightAsVolume[i], 1e-12) << i;
+
+    // Densities no liquid has, as a hand-edited settings file may hold: still shares of 100.
+    for (const ComponentValues& odd :
+         {ComponentValues{0.7918, 1e-310, 0.99, 1.1371}, ComponentValues{1e-308, 1e308, 5e-324, 1},
+          ComponentValues{1e308, 1e308, 1e308, 1e308}}) {
+        const Shares shares = volumeShares(sharesOf(0, 8, 11), odd);
+        double sum = 0;
+        for (double share : shares) {
+            EXPECT_TRUE(std::isfinite(share));
+            EXPECT_GE(share, 0.0);
+            sum += share;
+        }
+        EXPECT_NEAR(sum, 100.0, 1e-9);
+        EXPECT_EQ(shares[1], 0.0); // no castor, whatever its density
+    }
+}
+
+TEST(FuelCorrection, TheReportSaysWhatToPourInTheReportsStyle) {
+    for (const Report& r : kReports) {
+        SCOPED_TRACE(r.name);
+        WeightOptions weights;
+        weights.inReport = r.weighed;
+        MixOptions options;
+        options.maxNitro = 20;
+        const CorrectionOutcome outcome = correctFuel(r.texts, std::nullopt, options, weights);
+        EXPECT_EQ(outcome.message, "");
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
+            const ReportLine& line = outcome.lines[i];
+            lines.push_back(line.text);
+            EXPECT_EQ(line.fontSize, i < 2 ? 12 : 10) << i;
+            EXPECT_EQ(line.underlined, i < 2) << i;
+        }
+        EXPECT_EQ(lines, r.lines);
+    }
+}
+
+TEST(FuelCorrection, ABadFieldOrAnImpossibleMixGivesAMessageAndNoLines) {
+    for (const Refusal& r : kRefusals) {
+        SCOPED_TRACE(r.name);
+        const CorrectionOutcome outcome =
+            correctFuel(r.texts, r.lastEdited, MixOptions{}, WeightOptions{});
+        EXPECT_TRUE(outcome.lines.empty());
+        EXPECT_EQ(outcome.field, r.field);
+        EXPECT_EQ(outcome.message, r.message);
+        EXPECT_EQ(outcome.limitedWanted, r.limited);
+    }
+
+    // With the maxima raised out of the way, a wanted mix with no alcohol left.
+    MixOptions raised;
+    raised.maxOil = 100;
+    raised.maxNitro = 100;
+    const CorrectionOutcome noAlcohol = correctFuel(
+        texts("1000", "4", "14", "5", false, "60", "30", "10"), std::nullopt, raised, {});
+    EXPECT_TRUE(noAlcohol.lines.empty());
+    EXPECT_EQ(noAlcohol.field, CorrectionField::WantedCastor);
+    EXPECT_EQ(noAlcohol.message,
+              "La miscela voluta non lascia posto all'Alcool: Olio di Ricino, Olio Sintetico e "
+              "Nitrometano insieme devono restare sotto il 100 %.");
+}
