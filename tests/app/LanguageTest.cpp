@@ -6,6 +6,7 @@
 
 #include "PageView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -98,6 +99,17 @@ void LanguageTest::englishByKeyboardTurnsTheOpenWindowsAtOnce() {
     QCOMPARE(fixture.find<QToolButton>("calculateButton")->text(), QString("Calculate"));
     QCOMPARE(fixture.find<QToolButton>("optionsButton")->toolTip(),
              QString("Set the calculation options"));
+    // A screen reader finds every input by its English name.
+    const QList<std::pair<const char*, const char*>> inputs = {
+        {"quantityEdit", "ml of fuel to make"},
+        {"alcoholOilEdit", "% oil already in the alcohol"},
+        {"castorEdit", "% castor oil"},
+        {"syntheticEdit", "% synthetic oil"},
+        {"nitroEdit", "% nitromethane"}};
+    for (const auto& [name, label] : inputs)
+        QCOMPARE(QAccessible::queryAccessibleInterface(fixture.find<QWidget>(name))
+                     ->text(QAccessible::Name),
+                 QString(label));
     QCOMPARE(text("quantityCaption"), QString("ml of fuel to make"));
     QCOMPARE(text("alcoholOilCaption"), QString("% oil already in the alcohol"));
     QCOMPARE(text("resultsTitle"), QString("Results page"));
