@@ -4,6 +4,8 @@
 #include "AppTestMain.h"
 #include "WindowFixture.h"
 
+#include "LanguageSwitcher.h"
+
 #include "HintLine.h"
 #include "PageView.h"
 
@@ -17,7 +19,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <functional>
 
@@ -68,21 +69,6 @@ void typeAndTab(const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
     press(Qt::Key_Tab);
 }
-
-// English for two of the dialog's texts.
-class TwoWords : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArray(context) != "velimora::FuelCorrectionDialog")
-            return {};
-        if (QByteArray(source) == "Correggi una miscela")
-            return "Correct a mix";
-        if (QByteArray(source) == "ml da preparare")
-            return "ml to make";
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -429,11 +415,11 @@ void FuelCorrectionTest::aScreenReaderFindsEveryFieldByItsLabel() {
 void FuelCorrectionTest::theLanguageChangesWhileItIsOpen() {
     fixture.open();
     withDialog([](QWidget* dialog) {
-        TwoWords english;
-        QCoreApplication::installTranslator(&english);
-        QTRY_COMPARE(dialog->windowTitle(), QString("Correct a mix"));
+        velimora::LanguageSwitcher english;
+        english.use(velimora::InterfaceLanguage::English);
+        QTRY_COMPARE(dialog->windowTitle(), QString("Correct a fuel"));
         QCOMPARE(dialog->findChild<QLabel*>("quantityLabel")->text(), QString("ml to make"));
-        QCoreApplication::removeTranslator(&english);
+        english.use(velimora::InterfaceLanguage::Italian);
         QTRY_COMPARE(dialog->windowTitle(), QString("Correggi una miscela"));
         press(Qt::Key_Escape);
     });

@@ -4,6 +4,8 @@
 #include "AppTestMain.h"
 #include "WindowFixture.h"
 
+#include "LanguageSwitcher.h"
+
 #include "HintLine.h"
 #include "PageView.h"
 
@@ -20,7 +22,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <functional>
 
@@ -80,21 +81,6 @@ QString focusName() {
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
-
-// English for two of the page's texts.
-class TwoWords : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArray(context) != "velimora::OptionsDialog")
-            return {};
-        if (QByteArray(source) == "Pesi")
-            return "Weights";
-        if (QByteArray(source) == "Aggiungi i pesi al rapporto")
-            return "Add the weights to the report";
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -385,11 +371,11 @@ void WeightsTest::theLanguageChangesWhileThePageIsOpen() {
     withOptionsDialog([](QWidget* dialog) {
         auto* pages = dialog->findChild<QTabWidget*>("pages");
         auto* box = dialog->findChild<QCheckBox*>("weightsInReportCheck");
-        TwoWords english;
-        QCoreApplication::installTranslator(&english);
+        velimora::LanguageSwitcher english;
+        english.use(velimora::InterfaceLanguage::English);
         QTRY_COMPARE(pages->tabText(2), QString("Weights"));
         QCOMPARE(box->text(), QString("Add the weights to the report"));
-        QCoreApplication::removeTranslator(&english);
+        english.use(velimora::InterfaceLanguage::Italian);
         QTRY_COMPARE(pages->tabText(2), QString("Pesi"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
