@@ -70,6 +70,12 @@ void typeAndTab(const QString& text) {
     press(Qt::Key_Tab);
 }
 
+// Fills the fields from the one with focus on, one text each, Tab after each.
+void typeAndTab(std::initializer_list<QString> texts) {
+    for (const QString& text : texts)
+        typeAndTab(text);
+}
+
 } // namespace
 
 class FuelCorrectionTest : public QObject {
@@ -98,7 +104,9 @@ private:
         return texts;
     }
     // Opens the dialog from the keyboard (Alt+F, R) and hands it to `drive`, active.
-    void withDialog(const std::function<void(QWidget*)>& drive);
+    void withDialog(const std::function<void(QWidget*)>& drive) {
+        fixture.withDialogFromMenu(Qt::Key_F, Qt::Key_R, drive);
+    }
     // The main window's percentages, which the wanted mix starts from.
     void setMainPercents(int castor, int synthetic, int nitro) {
         fixture.setInputs("1000", 0, castor, synthetic, nitro);
@@ -107,22 +115,6 @@ private:
 
     WindowFixture fixture;
 };
-
-void FuelCorrectionTest::withDialog(const std::function<void(QWidget*)>& drive) {
-    velimora::MainWindow& w = fixture.window();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    bool answered = false;
-    fixture.watchdog().answerNext([&](QWidget* dialog) {
-        answered = true;
-        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
-        drive(dialog);
-    });
-    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
-    QTRY_VERIFY(answered);
-}
 
 void FuelCorrectionTest::theMenuItemFollowsCalcolaWithAKeyAndAHintOfItsOwn() {
     fixture.open();
@@ -157,10 +149,7 @@ void FuelCorrectionTest::bothExamplesByKeyboard() {
     withDialog([](QWidget* dialog) {
         QCOMPARE(dialog->windowTitle(), QString("Correggi una miscela"));
         QCOMPARE(focusName(), QString("fuelMlEdit"));
-        typeAndTab("1000");
-        typeAndTab("4");
-        typeAndTab("14");
-        typeAndTab("5");
+        typeAndTab({"1000", "4", "14", "5"});
         press(Qt::Key_Tab); // in volume
         // The wanted mix is the main window's, each field selected as Tab enters it.
         QCOMPARE(dialog->findChild<QLineEdit*>("wantedCastorEdit")->text(), QString("4"));
@@ -280,10 +269,7 @@ void FuelCorrectionTest::theLimitsCutTheWantedMixAndSaySo() {
     fixture.open();
     setMainPercents(4, 14, 10);
     withDialog([](QWidget* dialog) {
-        typeAndTab("1000");
-        typeAndTab("4");
-        typeAndTab("14");
-        typeAndTab("5");
+        typeAndTab({"1000", "4", "14", "5"});
         press(Qt::Key_Tab);
         typeAndTab("8");
         press(Qt::Key_Tab);
@@ -319,10 +305,7 @@ void FuelCorrectionTest::aLabelByWeightIsChosenFromTheKeyboard() {
     fixture.open();
     setMainPercents(10, 8, 10);
     withDialog([](QWidget* dialog) {
-        typeAndTab("1000");
-        typeAndTab("10");
-        typeAndTab("8");
-        typeAndTab("16");
+        typeAndTab({"1000", "10", "8", "16"});
         auto* combo = dialog->findChild<QComboBox*>("measureCombo");
         QCOMPARE(focusName(), QString("measureCombo"));
         press(Qt::Key_Down);
@@ -345,10 +328,7 @@ void FuelCorrectionTest::theWeightsFollowWhenAskedFor() {
     fixture.window().weightOptions().inReport = true;
     setMainPercents(4, 14, 10);
     withDialog([](QWidget* dialog) {
-        typeAndTab("1000");
-        typeAndTab("4");
-        typeAndTab("14");
-        typeAndTab("5");
+        typeAndTab({"1000", "4", "14", "5"});
         press(Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
     });

@@ -114,26 +114,12 @@ private:
             ->text(QAccessible::Name);
     }
     // Opens the options from the keyboard (Alt+O, S) and hands the dialog to `drive`, active.
-    void withOptionsDialog(const std::function<void(QWidget*)>& drive);
+    void withOptionsDialog(const std::function<void(QWidget*)>& drive) {
+        fixture.withDialogFromMenu(Qt::Key_O, Qt::Key_S, drive);
+    }
 
     WindowFixture fixture;
 };
-
-void WeightsTest::withOptionsDialog(const std::function<void(QWidget*)>& drive) {
-    velimora::MainWindow& w = fixture.window();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    bool answered = false;
-    fixture.watchdog().answerNext([&](QWidget* dialog) {
-        answered = true;
-        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
-        drive(dialog);
-    });
-    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
-    QTRY_VERIFY(answered);
-}
 
 // The user ticks "Aggiungi i pesi al rapporto" from the keyboard alone: the tab bar to "Pesi",
 // Tab through the fields to the box, Space, Enter.
@@ -166,11 +152,7 @@ void WeightsTest::theWorkedExampleGetsItsWeightsByKeyboard() {
     QCOMPARE(tubeName(), QString("Grafico delle %: Olio di Ricino 10 %, Olio Sintetico 5 %, "
                                  "Nitrometano 2 % - Nitrometano 2.8 % in peso"));
 
-    fixture.window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.window()));
-    QTest::keyClick(&fixture.window(), Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+    fixture.chooseFromMenu(Qt::Key_F, Qt::Key_C);
     QTRY_VERIFY(!page()->toPlainText().isEmpty());
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
     QCOMPARE(pageTexts(), kReport + kWeights);

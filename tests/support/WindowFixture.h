@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace velimora::testing {
@@ -108,6 +109,29 @@ public:
     // Waits until the refresh timer has run out (it is switched off by the refresh).
     bool waitForRefresh() {
         return QTest::qWaitFor([this] { return !refreshTimer()->isActive(); }, 2000);
+    }
+
+    // Picks a menu item from the keyboard, as a user would: Alt+menuKey opens the menu, itemKey
+    // picks the item.
+    void chooseFromMenu(Qt::Key menuKey, Qt::Key itemKey) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), menuKey, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), itemKey);
+    }
+
+    // Picks the menu item from the keyboard and hands the dialog it opens to `drive`, active.
+    void withDialogFromMenu(Qt::Key menuKey, Qt::Key itemKey,
+                            const std::function<void(QWidget*)>& drive) {
+        bool answered = false;
+        m_watchdog->answerNext([&](QWidget* dialog) {
+            answered = true;
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+            drive(dialog);
+        });
+        chooseFromMenu(menuKey, itemKey);
+        QTRY_VERIFY(answered);
     }
 
 private:
