@@ -4,11 +4,9 @@
 #include "Fonts.h"
 #include "MixForm.h"
 #include "Pictures.h"
-#include "WindowTypes.h"
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,9 +45,9 @@ QString number(int value) {
 } // namespace
 
 FuelCorrectionDialog::FuelCorrectionDialog(QWidget* owner, MixForm& form, ReportPage& page)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint),
       m_form(form), m_page(page) {
     setObjectName("fuelCorrectionDialog");
     setFont(pixelFont("Verdana", 11));
@@ -229,20 +226,9 @@ void FuelCorrectionDialog::retranslate() {
         label->setMinimumWidth(widest);
 }
 
-void FuelCorrectionDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        guarded([this] { retranslate(); });
-    QDialog::changeEvent(event);
-}
-
-void FuelCorrectionDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        guarded([this] {
-            askForNoMinimizeBox(*this);
-            m_fuelMlEdit->setFocus(Qt::OtherFocusReason);
-            m_fuelMlEdit->selectAll();
-        });
-    QDialog::showEvent(event);
+void FuelCorrectionDialog::aboutToShow() {
+    m_fuelMlEdit->setFocus(Qt::OtherFocusReason);
+    m_fuelMlEdit->selectAll();
 }
 
 void FuelCorrectionDialog::fillFields() {

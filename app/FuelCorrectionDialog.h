@@ -2,18 +2,15 @@
 
 #include "FuelCorrection.h"
 #include "PercentLimits.h"
-
-#include <QDialog>
+#include "ProgramDialog.h"
 
 #include <optional>
 
 class QComboBox;
-class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
 namespace velimora {
 
@@ -25,15 +22,11 @@ class ReportPage;
 // make. OK hands the fields to the form, which puts the correction on the results page; when it
 // cannot, the dialog stays open with the fields as typed, says why and puts the focus in the
 // field to put right. Annulla and Esc close it with nothing on the page.
-class FuelCorrectionDialog : public QDialog {
+class FuelCorrectionDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
     FuelCorrectionDialog(QWidget* owner, MixForm& form, ReportPage& page);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void createFields();
@@ -41,7 +34,8 @@ private:
     void createLayout();
     void createConnections();
     // Every text of the dialog, in the language installed.
-    void retranslate();
+    void retranslate() override;
+    void aboutToShow() override;
 
     void fillFields();
     CorrectionTexts typedTexts() const;

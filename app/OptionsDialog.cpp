@@ -9,12 +9,10 @@
 #include "LanguageSwitcher.h"
 #include "NumberFormat.h"
 #include "SpinEdit.h"
-#include "WindowTypes.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -106,9 +103,9 @@ QLineEdit* makeFigureField(QWidget* parent, const QString& name) {
 
 OptionsDialog::OptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
                              LanguageSwitcher& languages)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint),
       m_options(options), m_weights(weights), m_languages(languages) {
     setObjectName("optionsDialog");
     setFixedSize(334, 354);
@@ -347,15 +344,8 @@ void OptionsDialog::createConnections() {
     setTabOrder(m_cancelButton, m_applyButton);
 }
 
-void OptionsDialog::showEvent(QShowEvent* event) {
-    // Only when the program shows the dialog: the window system's show, on restoring it from
-    // minimised, must not overwrite what the user has typed.
-    if (!event->spontaneous())
-        guarded([this] {
-            askForNoMinimizeBox(*this);
-            fillControls();
-        });
-    QDialog::showEvent(event);
+void OptionsDialog::aboutToShow() {
+    fillControls();
 }
 
 void OptionsDialog::retranslate() {
@@ -373,12 +363,6 @@ void OptionsDialog::retranslate() {
     m_cancelButton->setText(tr("Annulla"));
     m_applyButton->setText(tr("&Applica"));
     retranslateWeightsPage();
-}
-
-void OptionsDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        guarded([this] { retranslate(); });
-    QDialog::changeEvent(event);
 }
 
 void OptionsDialog::fillControls() {

@@ -2,7 +2,7 @@
 
 #include "MixTypes.h"
 
-#include <QDialog>
+#include "ProgramDialog.h"
 
 #include <array>
 
@@ -25,16 +25,12 @@ class SpinEdit;
 // which leaves Apply disabled until one of them changes. A density or a price that is no valid
 // number stops OK and Apply: the page "Pesi" says why, with the field focused, and nothing is
 // written.
-class OptionsDialog : public QDialog {
+class OptionsDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
     OptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
                   LanguageSwitcher& languages);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void createPages();
@@ -43,7 +39,8 @@ private:
     void createWeightsPage();
     void createButtonPanel();
     void createConnections();
-    void retranslate();
+    void retranslate() override;
+    void aboutToShow() override;
     // The texts of the page "Pesi", in the language installed.
     void retranslateWeightsPage();
 

@@ -4,17 +4,14 @@
 #include "Fonts.h"
 #include "QtTranslation.h"
 #include "RecipeNames.h"
-#include "WindowTypes.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -93,7 +90,7 @@ void tellRecipesFull(QWidget* owner) {
 
 RecipeSaveDialog::RecipeSaveDialog(QWidget* owner, const FieldValues& values,
                                    std::vector<Recipe> recipes)
-    : QDialog(owner, kDialogFlags), m_values(values), m_recipes(std::move(recipes)) {
+    : ProgramDialog(owner, kDialogFlags), m_values(values), m_recipes(std::move(recipes)) {
     setObjectName("recipeSaveDialog");
     setFont(pixelFont("Verdana", 11));
 
@@ -143,18 +140,6 @@ void RecipeSaveDialog::retranslate() {
     m_cancelButton->setToolTip(tr("Chiude senza salvare"));
 }
 
-void RecipeSaveDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        guarded([this] { askForNoMinimizeBox(*this); });
-    QDialog::showEvent(event);
-}
-
-void RecipeSaveDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        guarded([this] { retranslate(); });
-    QDialog::changeEvent(event);
-}
-
 void RecipeSaveDialog::confirm() {
     // An accent typed as a letter and a combining mark is the one character the file holds.
     const std::string name =
@@ -194,7 +179,7 @@ void RecipeSaveDialog::refuse(const QString& why) {
 // --- Elimina ricetta -----------------------------------------------------------------------------
 
 RecipeDeleteDialog::RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes)
-    : QDialog(owner, kDialogFlags), m_recipes(std::move(recipes)) {
+    : ProgramDialog(owner, kDialogFlags), m_recipes(std::move(recipes)) {
     setObjectName("recipeDeleteDialog");
     setFont(pixelFont("Verdana", 11));
 
@@ -245,18 +230,6 @@ void RecipeDeleteDialog::retranslate() {
     m_deleteButton->setToolTip(tr("Elimina la ricetta scelta, dopo una conferma"));
     m_cancelButton->setText(tr("Annulla"));
     m_cancelButton->setToolTip(tr("Chiude senza eliminare"));
-}
-
-void RecipeDeleteDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        guarded([this] { askForNoMinimizeBox(*this); });
-    QDialog::showEvent(event);
-}
-
-void RecipeDeleteDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        guarded([this] { retranslate(); });
-    QDialog::changeEvent(event);
 }
 
 void RecipeDeleteDialog::confirm() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MixForm.h"
+#include "ProgramDialog.h"
 #include "Recipes.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <string>
@@ -30,7 +30,7 @@ void tellRecipesFull(QWidget* owner);
 // cannot keep is refused with the reason, and the dialog stays open with it; a name already
 // saved is replaced only once the user confirms; a new name when the recipes are at their limit
 // is refused. The recipes it compares with are those of the file when it opened.
-class RecipeSaveDialog : public QDialog {
+class RecipeSaveDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
@@ -41,12 +41,8 @@ public:
     // Whether the user agreed to replace the recipe of that name.
     bool replaceConfirmed() const { return m_replace; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslate();
+    void retranslate() override;
     void confirm();
     void refuse(const QString& why);
 
@@ -64,7 +60,7 @@ private:
 };
 
 // "Elimina ricetta...": the user picks one of the recipes and confirms.
-class RecipeDeleteDialog : public QDialog {
+class RecipeDeleteDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
@@ -74,12 +70,8 @@ public:
     // The name of the recipe picked and confirmed.
     const std::string& name() const { return m_name; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslate();
+    void retranslate() override;
     void confirm();
 
     std::vector<Recipe> m_recipes;
