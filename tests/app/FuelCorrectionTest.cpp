@@ -96,13 +96,8 @@ private slots:
     void theLanguageChangesWhileItIsOpen();
 
 private:
-    velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
-    QStringList pageTexts() {
-        QStringList texts;
-        for (const auto& line : page()->lines())
-            texts << line.text;
-        return texts;
-    }
+    velimora::PageView* page() { return fixture.page(); }
+    QStringList pageTexts() { return fixture.pageTexts(); }
     // Opens the dialog from the keyboard (Alt+F, R) and hands it to `drive`, active.
     void withDialog(const std::function<void(QWidget*)>& drive) {
         fixture.withDialogFromMenu(Qt::Key_F, Qt::Key_R, drive);

@@ -4,7 +4,6 @@
 #include "ModalResponder.h"
 #include "WindowFixture.h"
 
-#include "PageView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -64,12 +63,7 @@ private:
     }
     QString text(const char* name) { return fixture.find<QLabel>(name)->text(); }
     QString menuTitle(const char* name) { return fixture.find<QMenu>(name)->title(); }
-    QStringList pageTexts() {
-        QStringList texts;
-        for (const auto& line : fixture.find<velimora::PageView>("resultsPage")->lines())
-            texts << line.text;
-        return texts;
-    }
+    QStringList pageTexts() { return fixture.pageTexts(); }
 
     WindowFixture fixture;
 };

@@ -34,13 +34,6 @@ QStringList workedExample1() {
 
 const QStringList kExample1 = workedExample1();
 
-QStringList pageTexts(const velimora::PageView& page) {
-    QStringList texts;
-    for (const auto& line : page.lines())
-        texts << line.text;
-    return texts;
-}
-
 // Records the URLs handed to the desktop for a scheme.
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -83,7 +76,7 @@ private slots:
     void restoringTheWindowBringsBackAMinimizedModal();
 
 private:
-    velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
+    velimora::PageView* page() { return fixture.page(); }
     QAction* action(const char* name) { return fixture.find<QAction>(name); }
     QToolButton* button(const char* name) { return fixture.find<QToolButton>(name); }
     QString status() { return fixture.find<QLabel>("statusText")->text(); }
@@ -121,7 +114,7 @@ void MainWindowTest::calculateWritesTheReportWithItsAttributes() {
     QTest::mouseClick(button("calculateButton"), Qt::LeftButton);
 
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
-    QCOMPARE(pageTexts(*page()), kExample1);
+    QCOMPARE(fixture.pageTexts(), kExample1);
     const auto lines = page()->lines();
     QCOMPARE(lines[0].pointSize, 12.0);
     QCOMPARE(lines[0].style, (FontStyles{FontStyle::Bold, FontStyle::Underline}));
@@ -132,10 +125,10 @@ void MainWindowTest::calculateWritesTheReportWithItsAttributes() {
 
     // The menu item runs the same action; without appending, the page holds one report.
     action("calculateItem")->trigger();
-    QCOMPARE(pageTexts(*page()), kExample1);
+    QCOMPARE(fixture.pageTexts(), kExample1);
     fixture.window().options().append = true;
     action("calculateAction")->trigger();
-    QCOMPARE(pageTexts(*page()), kExample1 + kExample1);
+    QCOMPARE(fixture.pageTexts(), kExample1 + kExample1);
 }
 
 void MainWindowTest::reportCanBeCopiedAsPlainText() {
@@ -201,7 +194,7 @@ void MainWindowTest::failedCalculationKeepsWhatWasDoneBefore() {
     action("calculateAction")->trigger();
 
     QCOMPARE(fixture.errors, QStringList{error});
-    QCOMPARE(pageTexts(*page()), append ? kExample1 : QStringList());
+    QCOMPARE(fixture.pageTexts(), append ? kExample1 : QStringList());
     const velimora::MixInputs& after = fixture.window().inputs();
     QCOMPARE(after.quantity, before.quantity);
     QCOMPARE(after.synthetic, before.synthetic);
@@ -407,7 +400,7 @@ void MainWindowTest::keyboardMenuLeavesTheValueBeingTyped() {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
     QTRY_VERIFY(!page()->toPlainText().isEmpty());
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
-    QCOMPARE(pageTexts(*page()).value(4),
+    QCOMPARE(fixture.pageTexts().value(4),
              QString(" 1062.5 ml di Alcool (impuro) al 20 % di Olio già incluso").mid(1));
 
     // A negative number pasted into the nitromethane field survives the menu opened and closed

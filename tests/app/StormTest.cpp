@@ -348,7 +348,7 @@ private:
 
     velimora::MainWindow& window() { return m_fixture.window(); }
     velimora::SpinEdit* field(std::size_t i) { return m_fixture.field(kFields[i].name); }
-    velimora::PageView* page() { return m_fixture.find<velimora::PageView>("resultsPage"); }
+    velimora::PageView* page() { return m_fixture.page(); }
     QAction* action(const char* name) { return m_fixture.find<QAction>(name); }
     QToolButton* button(const char* name) { return m_fixture.find<QToolButton>(name); }
 

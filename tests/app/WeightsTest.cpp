@@ -101,13 +101,8 @@ private slots:
     void theLanguageChangesWhileThePageIsOpen();
 
 private:
-    velimora::PageView* page() { return fixture.find<velimora::PageView>("resultsPage"); }
-    QStringList pageTexts() {
-        QStringList texts;
-        for (const auto& line : page()->lines())
-            texts << line.text;
-        return texts;
-    }
+    velimora::PageView* page() { return fixture.page(); }
+    QStringList pageTexts() { return fixture.pageTexts(); }
     QString status() { return fixture.find<QLabel>("statusText")->text(); }
     QString tubeName() {
         return QAccessible::queryAccessibleInterface(fixture.find<QObject>("tubeView"))

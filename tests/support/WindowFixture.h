@@ -8,6 +8,7 @@
 #include "LanguageSwitcher.h"
 #include "MainWindow.h"
 #include "ModalWatchdog.h"
+#include "PageView.h"
 #include "Printing.h"
 #include "QuantityEdit.h"
 #include "SpinEdit.h"
@@ -96,6 +97,14 @@ public:
     }
     velimora::SpinEdit* field(const char* name) const { return find<velimora::SpinEdit>(name); }
     QTimer* refreshTimer() const { return find<QTimer>("refreshTimer"); }
+    velimora::PageView* page() const { return find<velimora::PageView>("resultsPage"); }
+    // The results page's lines, their texts alone.
+    QStringList pageTexts() const {
+        QStringList texts;
+        for (const auto& line : page()->lines())
+            texts << line.text;
+        return texts;
+    }
 
     // Types into the fields as a user would: each text change fires its event.
     void setInputs(const QString& quantity, int alcoholOil, int castor, int synthetic, int nitro) {
