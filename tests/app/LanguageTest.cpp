@@ -4,7 +4,6 @@
 #include "ModalResponder.h"
 #include "WindowFixture.h"
 
-
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
