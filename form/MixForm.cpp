@@ -146,10 +146,7 @@ std::vector<LimitCut> MixForm::load(std::int32_t quantity, const PercentValues& 
         return {};
 
     // The refresh asked for will read these values, the field edited last as the load left it.
-    LimitedPercents loaded;
-    loaded.castor = m_fields.readPercent(PercentField::Castor);
-    loaded.synthetic = m_fields.readPercent(PercentField::Synthetic);
-    loaded.nitromethane = m_fields.readPercent(PercentField::Nitromethane);
+    const LimitedPercents loaded = fieldPercents();
     const LimitedPercents limited = applyLimits(loaded, m_lastEdited, m_options).values;
     std::vector<LimitCut> cuts;
     for (auto [field, from, to] :

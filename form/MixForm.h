@@ -96,7 +96,8 @@ public:
     // the page stays cleared, and of a report the page cannot take, the lines before stay.
     void calculate(ReportPage& page);
 
-    // The castor, synthetic and nitromethane fields' values, which a correction starts from.
+    // The castor, synthetic and nitromethane fields' values as they read now: what a correction
+    // starts from, and what the limits hold after a load.
     LimitedPercents fieldPercents();
     // OK in the correction dialog: the fields as typed and the wanted oil field edited last.
     // With an outcome that has lines, they go on the page as "Calcola"'s do (after clearing it

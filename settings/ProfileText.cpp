@@ -284,6 +284,14 @@ std::u16string fromAnsi(std::string_view text) {
     return result;
 }
 
+std::string toAnsi(std::u16string_view units) {
+    std::string result;
+    result.reserve(units.size());
+    for (const char16_t c : units)
+        result += toAnsi(c);
+    return result;
+}
+
 // The code units after the mark; an odd last byte is left out.
 std::u16string codeUnits(std::string_view file) {
     std::u16string units;
@@ -320,6 +328,10 @@ std::optional<char> unicodeToWindows1252(char32_t c) {
     return std::nullopt;
 }
 
+bool sameProfileName(std::string_view a, std::string_view b) {
+    return sameName(a, b);
+}
+
 bool isUtf16Profile(std::string_view file) {
     return file.size() >= 2 && file[0] == '\xFF' && file[1] == '\xFE';
 }
@@ -333,11 +345,7 @@ std::optional<std::string> readProfileString(std::string_view file, std::string_
     const auto value = readValue<char16_t>(units, fromAnsi(section), fromAnsi(key));
     if (!value)
         return std::nullopt;
-    std::string result;
-    result.reserve(value->size());
-    for (const char16_t c : *value)
-        result += toAnsi(c);
-    return result;
+    return toAnsi(*value);
 }
 
 std::optional<std::string> writeProfileString(std::string_view file, std::string_view section,
@@ -361,12 +369,8 @@ std::vector<std::string> profileSectionNames(std::string_view file) {
     if (!isUtf16Profile(file))
         return sectionNames(file);
     std::vector<std::string> names;
-    for (const std::u16string& name : sectionNames<char16_t>(codeUnits(file))) {
-        std::string ansi;
-        for (const char16_t c : name)
-            ansi += toAnsi(c);
-        names.push_back(std::move(ansi));
-    }
+    for (const std::u16string& name : sectionNames<char16_t>(codeUnits(file)))
+        names.push_back(toAnsi(name));
     return names;
 }
 

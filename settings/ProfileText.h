@@ -37,6 +37,10 @@ std::optional<std::string> readProfileString(std::string_view file, std::string_
 std::optional<std::string> writeProfileString(std::string_view file, std::string_view section,
                                               std::string_view key, std::string_view value);
 
+// Whether two section or key names are the same name to the file: equal but for ASCII case. The
+// names are taken as they are, not trimmed.
+bool sameProfileName(std::string_view a, std::string_view b);
+
 // The names of the file's sections in the order they first appear, each once (the first spelling
 // of names that match), trimmed of blanks.
 std::vector<std::string> profileSectionNames(std::string_view file);

@@ -3,6 +3,7 @@
 #include "IniText.h"
 #include "IniValues.h"
 #include "PercentLimits.h"
+#include "ProfileText.h"
 #include "RecipeNames.h"
 
 #include <algorithm>
@@ -15,16 +16,10 @@ namespace {
 
 constexpr std::string_view kSectionPrefix = "Ricetta";
 
-bool sameSection(std::string_view a, std::string_view b) {
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 // "Ricetta" and a number of up to nine digits, in any case, as the file matches section names.
 bool isRecipeSection(std::string_view section) {
     if (section.size() <= kSectionPrefix.size() || section.size() > kSectionPrefix.size() + 9 ||
-        !sameSection(section.substr(0, kSectionPrefix.size()), kSectionPrefix))
+        !sameProfileName(section.substr(0, kSectionPrefix.size()), kSectionPrefix))
         return false;
     return std::all_of(section.begin() + kSectionPrefix.size(), section.end(),
                        [](char c) { return c >= '0' && c <= '9'; });
@@ -99,7 +94,7 @@ std::string freeSection(const IniText& ini) {
     for (std::size_t number = 1;; ++number) {
         const std::string section = std::string(kSectionPrefix) + std::to_string(number);
         if (std::none_of(sections.begin(), sections.end(),
-                         [&](const std::string& s) { return sameSection(s, section); }))
+                         [&](const std::string& s) { return sameProfileName(s, section); }))
             return section;
     }
 }
