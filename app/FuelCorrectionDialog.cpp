@@ -5,7 +5,6 @@
 #include "MixForm.h"
 #include "Pictures.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -45,10 +44,7 @@ QString number(int value) {
 } // namespace
 
 FuelCorrectionDialog::FuelCorrectionDialog(QWidget* owner, MixForm& form, ReportPage& page)
-    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint),
-      m_form(form), m_page(page) {
+    : ProgramDialog(owner), m_form(form), m_page(page) {
     setObjectName("fuelCorrectionDialog");
     setFont(pixelFont("Verdana", 11));
 
@@ -94,12 +90,7 @@ void FuelCorrectionDialog::createFields() {
     m_quantityNote->setObjectName("quantityNote");
     m_quantityNote->setWordWrap(true);
 
-    m_message = new QLabel(this);
-    m_message->setObjectName("message");
-    m_message->setWordWrap(true);
-    QPalette palette = m_message->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    m_message->setPalette(palette);
+    m_message = makeProblemLabel(this, "message");
     // Room for a message of three lines, so the dialog does not jump when one shows.
     m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing() * 3);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -158,14 +149,9 @@ void FuelCorrectionDialog::createConnections() {
         connect(edit, &QLineEdit::textEdited, this,
                 [this, which = wanted] { guarded([&] { m_lastEdited = which; }); });
 
-    QWidget* previous = m_fuelMlEdit;
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             m_fuelCastorEdit, m_fuelSyntheticEdit, m_fuelNitroEdit, m_measureCombo,
-             m_wantedCastorEdit, m_wantedSyntheticEdit, m_wantedNitroEdit, m_quantityEdit,
-             m_okButton, m_cancelButton}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    setTabChain({m_fuelMlEdit, m_fuelCastorEdit, m_fuelSyntheticEdit, m_fuelNitroEdit,
+                 m_measureCombo, m_wantedCastorEdit, m_wantedSyntheticEdit, m_wantedNitroEdit,
+                 m_quantityEdit, m_okButton, m_cancelButton});
 }
 
 void FuelCorrectionDialog::retranslate() {
@@ -239,10 +225,7 @@ void FuelCorrectionDialog::fillFields() {
     m_fuelSyntheticEdit->setText(QString::fromStdString(last.fuelSynthetic));
     m_fuelNitroEdit->setText(QString::fromStdString(last.fuelNitro));
     m_measureCombo->setCurrentIndex(last.byWeight ? 1 : 0);
-    const LimitedPercents wanted = m_form.fieldPercents();
-    m_wantedCastorEdit->setText(number(wanted.castor));
-    m_wantedSyntheticEdit->setText(number(wanted.synthetic));
-    m_wantedNitroEdit->setText(number(wanted.nitromethane));
+    showWanted(m_form.fieldPercents());
     m_quantityEdit->setText(QString::fromStdString(last.quantity));
 }
 
@@ -267,26 +250,16 @@ void FuelCorrectionDialog::confirm() {
         return;
     }
     // The fields show what the limits left, as the main window's do.
-    if (const auto& limited = outcome.limitedWanted) {
-        m_wantedCastorEdit->setText(number(limited->castor));
-        m_wantedSyntheticEdit->setText(number(limited->synthetic));
-        m_wantedNitroEdit->setText(number(limited->nitromethane));
-    }
-    showProblem(outcome);
+    if (outcome.limitedWanted)
+        showWanted(*outcome.limitedWanted);
+    showFieldProblem(m_message, field(outcome.field.value_or(CorrectionField::FuelMl)),
+                     QString::fromStdString(outcome.message));
 }
 
-void FuelCorrectionDialog::showProblem(const CorrectionOutcome& outcome) {
-    const QString message = QString::fromStdString(outcome.message);
-    m_message->setText(message);
-    for (QLineEdit* each : findChildren<QLineEdit*>())
-        each->setAccessibleDescription(QString());
-    QLineEdit* wrong = field(outcome.field.value_or(CorrectionField::FuelMl));
-    // A screen reader reads it with the field, where the focus goes.
-    wrong->setAccessibleDescription(message);
-    wrong->setFocus(Qt::OtherFocusReason);
-    wrong->selectAll();
-    QAccessibleEvent alert(m_message, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+void FuelCorrectionDialog::showWanted(const LimitedPercents& wanted) {
+    m_wantedCastorEdit->setText(number(wanted.castor));
+    m_wantedSyntheticEdit->setText(number(wanted.synthetic));
+    m_wantedNitroEdit->setText(number(wanted.nitromethane));
 }
 
 QLineEdit* FuelCorrectionDialog::field(CorrectionField which) const {

@@ -40,7 +40,7 @@ private:
     void fillFields();
     CorrectionTexts typedTexts() const;
     void confirm();
-    void showProblem(const CorrectionOutcome& outcome);
+    void showWanted(const LimitedPercents& wanted);
     QLineEdit* field(CorrectionField which) const;
 
     MixForm& m_form;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,11 +34,11 @@ QAction* makeAction(QObject* parent, const char* name, int image) {
     return action;
 }
 
-// A menu item that runs an action and shows its picture without the tool bar's hot copy: a
-// highlighted menu item asks for the active picture, and an item of its own keeps the action's
+// A menu item that runs an action and shows its picture (if any) without the tool bar's hot copy:
+// a highlighted menu item asks for the active picture, and an item of its own keeps the action's
 // hot picture out of the menu.
-QAction* addMenuItem(QMenu* menu, const char* name, QAction* action, int image) {
-    auto* item = menu->addAction(pictures::menuIcon(image), QString());
+QAction* addMenuItem(QMenu* menu, const char* name, QAction* action, const QIcon& picture) {
+    auto* item = menu->addAction(picture, QString());
     item->setObjectName(name);
     QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
     return item;
@@ -109,26 +110,27 @@ void MainWindow::createMenus() {
 
     m_fileMenu = m_menuBar->addMenu(QString());
     m_fileMenu->setObjectName("fileMenu");
-    m_calculateItem =
-        addMenuItem(m_fileMenu, "calculateItem", m_calculateAction, pictures::kCalculate);
-    m_correctItem = m_fileMenu->addAction(QString());
-    m_correctItem->setObjectName("correctItem");
-    connect(m_correctItem, &QAction::triggered, m_correctAction,
-            [this] { m_correctAction->trigger(); });
-    m_printItem = addMenuItem(m_fileMenu, "printItem", m_printAction, pictures::kPrint);
+    m_calculateItem = addMenuItem(m_fileMenu, "calculateItem", m_calculateAction,
+                                  pictures::menuIcon(pictures::kCalculate));
+    m_correctItem = addMenuItem(m_fileMenu, "correctItem", m_correctAction, QIcon());
+    m_printItem =
+        addMenuItem(m_fileMenu, "printItem", m_printAction, pictures::menuIcon(pictures::kPrint));
     m_fileMenu->addSeparator()->setObjectName("fileSeparator");
-    m_quitItem = addMenuItem(m_fileMenu, "quitItem", m_quitAction, pictures::kQuit);
+    m_quitItem =
+        addMenuItem(m_fileMenu, "quitItem", m_quitAction, pictures::menuIcon(pictures::kQuit));
 
     m_optionsMenu = m_menuBar->addMenu(QString());
     m_optionsMenu->setObjectName("optionsMenu");
-    m_optionsItem = addMenuItem(m_optionsMenu, "optionsItem", m_optionsAction, pictures::kOptions);
+    m_optionsItem = addMenuItem(m_optionsMenu, "optionsItem", m_optionsAction,
+                                pictures::menuIcon(pictures::kOptions));
 
     m_recipeMenu = new RecipeMenu([this] { return storedRecipes(); }, m_menuBar);
     m_menuBar->addMenu(m_recipeMenu);
 
     m_helpMenu = m_menuBar->addMenu(QString());
     m_helpMenu->setObjectName("helpMenu");
-    m_aboutItem = addMenuItem(m_helpMenu, "aboutItem", m_aboutAction, pictures::kAbout);
+    m_aboutItem =
+        addMenuItem(m_helpMenu, "aboutItem", m_aboutAction, pictures::menuIcon(pictures::kAbout));
 
     m_hintLine.watchMenuBar(m_menuBar);
 }

@@ -10,7 +10,6 @@
 #include "NumberFormat.h"
 #include "SpinEdit.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -103,10 +102,7 @@ QLineEdit* makeFigureField(QWidget* parent, const QString& name) {
 
 OptionsDialog::OptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,
                              LanguageSwitcher& languages)
-    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint),
-      m_options(options), m_weights(weights), m_languages(languages) {
+    : ProgramDialog(owner), m_options(options), m_weights(weights), m_languages(languages) {
     setObjectName("optionsDialog");
     setFixedSize(334, 354);
     setFont(pixelFont("Verdana", 11));
@@ -236,12 +232,7 @@ void OptionsDialog::createWeightsPage() {
     grid->addWidget(m_maxNitroByWeightLabel, 6, 1, 1, 3);
 
     // Why OK or Apply did not go through; empty otherwise.
-    m_weightsMessage = new QLabel(m_weightsPage);
-    m_weightsMessage->setObjectName("weightsMessage");
-    m_weightsMessage->setWordWrap(true);
-    QPalette palette = m_weightsMessage->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    m_weightsMessage->setPalette(palette);
+    m_weightsMessage = makeProblemLabel(m_weightsPage, "weightsMessage");
     grid->addWidget(m_weightsMessage, 7, 0, 1, 4);
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(3, 1);
@@ -321,27 +312,13 @@ void OptionsDialog::createConnections() {
     connect(m_maxNitroByWeightEdit, &SpinEdit::changed, this,
             guard(this, &OptionsDialog::enableApply));
 
-    // A hidden page's controls drop out of the chain by themselves.
-    setTabOrder(m_pages, m_saveOnExitCheck);
-    setTabOrder(m_saveOnExitCheck, m_appendCheck);
-    setTabOrder(m_appendCheck, m_languageCombo);
-    setTabOrder(m_languageCombo, m_maxOilEdit);
-    setTabOrder(m_maxOilEdit, m_maxNitroEdit);
-    // On "Pesi" the densities down, the prices down, then the report's box and the limit.
-    QWidget* previous = m_maxNitroEdit;
-    for (QWidget* next :
-         {static_cast<QWidget*>(m_densityEdits[0]), static_cast<QWidget*>(m_densityEdits[1]),
-          static_cast<QWidget*>(m_densityEdits[2]), static_cast<QWidget*>(m_densityEdits[3]),
-          static_cast<QWidget*>(m_priceEdits[0]), static_cast<QWidget*>(m_priceEdits[1]),
-          static_cast<QWidget*>(m_priceEdits[2]), static_cast<QWidget*>(m_priceEdits[3]),
-          static_cast<QWidget*>(m_weightsInReportCheck),
-          static_cast<QWidget*>(m_maxNitroByWeightEdit)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
-    setTabOrder(m_cancelButton, m_applyButton);
+    // A hidden page's controls drop out of the chain by themselves. On "Pesi" the densities down,
+    // the prices down, then the report's box and the limit.
+    setTabChain({m_pages, m_saveOnExitCheck, m_appendCheck, m_languageCombo, m_maxOilEdit,
+                 m_maxNitroEdit, m_densityEdits[0], m_densityEdits[1], m_densityEdits[2],
+                 m_densityEdits[3], m_priceEdits[0], m_priceEdits[1], m_priceEdits[2],
+                 m_priceEdits[3], m_weightsInReportCheck, m_maxNitroByWeightEdit, m_okButton,
+                 m_cancelButton, m_applyButton});
 }
 
 void OptionsDialog::aboutToShow() {
@@ -418,14 +395,8 @@ bool OptionsDialog::readWeightControls(WeightOptions& weights) {
 }
 
 void OptionsDialog::refuseWeightField(QLineEdit* field, const QString& message) {
-    m_weightsMessage->setText(message);
-    // A screen reader reads it with the field, where the focus goes.
-    field->setAccessibleDescription(message);
     m_pages->setCurrentWidget(m_weightsPage);
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    QAccessibleEvent alert(m_weightsMessage, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    showFieldProblem(m_weightsMessage, field, message);
 }
 
 bool OptionsDialog::writeOptions() {
@@ -434,11 +405,7 @@ bool OptionsDialog::writeOptions() {
     WeightOptions weights = m_weights;
     if (!readWeightControls(weights))
         return false;
-    m_weightsMessage->clear();
-    for (QLineEdit* field : m_densityEdits)
-        field->setAccessibleDescription(QString());
-    for (QLineEdit* field : m_priceEdits)
-        field->setAccessibleDescription(QString());
+    clearFieldProblem(m_weightsMessage);
     m_options.saveOnExit = m_saveOnExitCheck->isChecked();
     m_options.append = m_appendCheck->isChecked();
     m_options.maxOil = m_maxOilEdit->commitValue();

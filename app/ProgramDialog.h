@@ -2,17 +2,23 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class QEvent;
+class QLabel;
+class QLineEdit;
 class QShowEvent;
 
 namespace velimora {
 
-// What every dialog of the program does: each time the program shows it, it asks the window
-// manager for no minimise box and lets the dialog prepare (`aboutToShow`); when the language
-// changes it sets its texts again (`retranslate`). Both run inside the error guard.
+// What every dialog of the program does: a title, a system menu and a close box, no minimise or
+// maximise box; each time the program shows it, it asks the window manager for no minimise box
+// and lets the dialog prepare (`aboutToShow`); when the language changes it sets its texts again
+// (`retranslate`). Both run inside the error guard. A dialog whose OK can be refused says why in
+// a problem label, beside the field to put right.
 class ProgramDialog : public QDialog {
 public:
-    using QDialog::QDialog;
+    explicit ProgramDialog(QWidget* owner);
 
 protected:
     virtual void retranslate() = 0;
@@ -22,6 +28,16 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    // Tab goes from each widget to the next, in this order.
+    static void setTabChain(std::initializer_list<QWidget*> widgets);
+    // A label for why OK did not go through: red, wrapped, empty until then.
+    static QLabel* makeProblemLabel(QWidget* parent, const char* name);
+    // Shows `message` in the problem label and puts the focus in `field`, its text selected; a
+    // screen reader reads the message with the field and hears it as an alert.
+    void showFieldProblem(QLabel* problemLabel, QLineEdit* field, const QString& message);
+    // Empties the problem label, and takes the message off every field of the dialog.
+    void clearFieldProblem(QLabel* problemLabel);
 };
 
 } // namespace velimora

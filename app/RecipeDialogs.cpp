@@ -21,11 +21,6 @@ namespace velimora {
 
 namespace {
 
-// As the options dialog: a title, a system menu and a close box; no minimize or maximize box.
-constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
 // A box over `owner` with the program's caption, `buttons` from the left, the last of them the
 // default and the answer to Esc. Returns the index of the button pressed.
 int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
@@ -90,7 +85,7 @@ void tellRecipesFull(QWidget* owner) {
 
 RecipeSaveDialog::RecipeSaveDialog(QWidget* owner, const FieldValues& values,
                                    std::vector<Recipe> recipes)
-    : ProgramDialog(owner, kDialogFlags), m_values(values), m_recipes(std::move(recipes)) {
+    : ProgramDialog(owner), m_values(values), m_recipes(std::move(recipes)) {
     setObjectName("recipeSaveDialog");
     setFont(pixelFont("Verdana", 11));
 
@@ -179,7 +174,7 @@ void RecipeSaveDialog::refuse(const QString& why) {
 // --- Elimina ricetta -----------------------------------------------------------------------------
 
 RecipeDeleteDialog::RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes)
-    : ProgramDialog(owner, kDialogFlags), m_recipes(std::move(recipes)) {
+    : ProgramDialog(owner), m_recipes(std::move(recipes)) {
     setObjectName("recipeDeleteDialog");
     setFont(pixelFont("Verdana", 11));
 
