@@ -64,7 +64,8 @@ MainWindow::MainWindow(HintLine& hintLine, ApplicationPrinter& printer, Language
                        QString settingsPath, QWidget* parent)
     : QMainWindow(parent), m_hintLine(hintLine), m_printer(printer), m_languages(languages),
       m_settingsPath(std::move(settingsPath)), m_inputPanel(new InputPanel(this)),
-      m_resultsPanel(new ResultsPanel(this)), m_form(*m_inputPanel, m_language) {
+      m_resultsPanel(new ResultsPanel(this)), m_form(*m_inputPanel, m_language),
+      m_recipeCommands(*this, m_form, m_settingsPath, [this] { return interfaceLocale(); }) {
     setObjectName("mainWindow");
     setWindowTitle("Velimora");
     setWindowIcon(pictures::appIcon());
@@ -124,7 +125,7 @@ void MainWindow::createMenus() {
     m_optionsItem = addMenuItem(m_optionsMenu, "optionsItem", m_optionsAction,
                                 pictures::menuIcon(pictures::kOptions));
 
-    m_recipeMenu = new RecipeMenu([this] { return storedRecipes(); }, m_menuBar);
+    m_recipeMenu = new RecipeMenu([this] { return m_recipeCommands.recipes(); }, m_menuBar);
     m_menuBar->addMenu(m_recipeMenu);
 
     m_helpMenu = m_menuBar->addMenu(QString());
@@ -250,10 +251,12 @@ void MainWindow::createConnections() {
     connect(m_aboutAction, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
     connect(m_resultsPanel, &ResultsPanel::creditActivated, this,
             guard(this, &MainWindow::mailAuthor));
-    connect(m_recipeMenu, &RecipeMenu::saveRequested, this, guard(this, &MainWindow::saveRecipe));
+    connect(m_recipeMenu, &RecipeMenu::saveRequested, this,
+            guard(&m_recipeCommands, &RecipeCommands::save));
     connect(m_recipeMenu, &RecipeMenu::deleteRequested, this,
-            guard(this, &MainWindow::deleteRecipe));
-    connect(m_recipeMenu, &RecipeMenu::recipeChosen, this, guard(this, &MainWindow::loadRecipe));
+            guard(&m_recipeCommands, &RecipeCommands::remove));
+    connect(m_recipeMenu, &RecipeMenu::recipeChosen, this,
+            guard(&m_recipeCommands, &RecipeCommands::load));
 
     connect(m_inputPanel, &InputPanel::quantityEdited, this,
             guard(this, &MainWindow::quantityEdited));

@@ -9,8 +9,8 @@
 //   correctAction         -> FuelCorrectionDialog -> MixForm::appendCorrection, onto the page
 //   printAction           -> ApplicationPrinter (the run's printer, then the page)
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
-//   the recipe menu       -> MixForm::fieldValues, load and limitCutNotice; the recipes
-//                            (settings/Recipes), written into the settings file at once
+//   the recipe menu       -> RecipeCommands: MixForm::fieldValues, load and limitCutNotice;
+//                            the recipes (settings/Recipes), written into the file at once
 //   hintChanged           <- HintLine (the control under the mouse, menu items)
 // Every handler is connected through guard, so an error ends only that handler and shows the
 // error box.
@@ -18,14 +18,12 @@
 #include "MixFields.h"
 #include "MixForm.h"
 #include "QtTranslation.h"
-#include "Recipes.h"
+#include "RecipeCommands.h"
 #include "WindowPlacement.h"
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
-
-#include <functional>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -37,7 +35,6 @@ class QToolButton;
 namespace velimora {
 class ApplicationPrinter;
 class HintLine;
-class IniText;
 class InputPanel;
 class LanguageSwitcher;
 class RecipeMenu;
@@ -78,6 +75,8 @@ private:
     void retranslate();
     // What the window shows of its own, not typed by the user, again in the language now in use.
     void languageChanged();
+    // The interface's language, which orders the recipes' names.
+    QLocale interfaceLocale() const;
 
     // Commands.
     void calculate();
@@ -100,20 +99,6 @@ private:
     void loadSettings();
     void saveSettings();
 
-    // Recipes, each change written into the settings file at once, whatever the save-on-exit
-    // option says: the user asked for it.
-    void saveRecipe();
-    void deleteRecipe();
-    void loadRecipe(const Recipe& recipe);
-    // The file's recipes as they are now, in alphabetical order.
-    std::vector<Recipe> storedRecipes() const;
-    // How the file spells the recipe of that name now.
-    std::string savedName(const std::string& name) const;
-    // One update of the settings file, as the close makes it, with `change` made to the file's
-    // text as it is then.
-    void changeRecipes(const std::function<void(IniText&)>& change);
-    void giveActivationBack();
-
     HintLine& m_hintLine;
     ApplicationPrinter& m_printer;
     LanguageSwitcher& m_languages;
@@ -123,6 +108,7 @@ private:
     ResultsPanel* m_resultsPanel = nullptr;
     QtTranslation m_language;
     MixForm m_form;
+    RecipeCommands m_recipeCommands; // the recipe menu's commands, on the form and the file
 
     bool m_activated = false;
     bool m_shown = false;

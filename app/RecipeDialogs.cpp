@@ -27,6 +27,8 @@ int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
             const QStringList& buttons) {
     QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::NoButton, owner);
     box.setObjectName("recipeBox");
+    // A recipe's name is the user's: shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     QList<QPushButton*> pressable;
     for (const QString& caption : buttons)
         pressable << box.addButton(caption, pressable.size() + 1 < buttons.size()

@@ -52,8 +52,16 @@ std::vector<std::string> IniText::sectionNames() const {
     return profileSectionNames(m_bytes);
 }
 
+std::vector<ProfileSection> IniText::sections() const {
+    return readProfileSections(m_bytes);
+}
+
 void IniText::removeSection(std::string_view section) {
     change([&](std::string_view text) { return removeProfileSection(text, section); });
+}
+
+void IniText::removeFirstSection(std::string_view section) {
+    change([&](std::string_view text) { return removeFirstProfileSection(text, section); });
 }
 
 void IniText::writeBool(std::string_view section, std::string_view key, bool value) {

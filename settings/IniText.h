@@ -5,6 +5,8 @@
 // makes all its writes here and replaces the file once with the result, so the file never holds
 // some of a close's entries without the others.
 
+#include "ProfileText.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +37,13 @@ public:
 
     // The sections' names, each once, in the order they first appear.
     std::vector<std::string> sectionNames() const;
+    // The first section of each name with its entries, as reads find them, in one pass over the
+    // text: for reading many sections of a large file.
+    std::vector<ProfileSection> sections() const;
     // Takes out every section of that name with all it holds; refused as a write is.
     void removeSection(std::string_view section);
+    // Takes out the first section of that name, the one reads find; refused as a write is.
+    void removeFirstSection(std::string_view section);
 
     // Whether a write was refused since the text was made.
     bool refused() const { return m_refused; }

@@ -1,6 +1,7 @@
 #include "ProfileText.h"
 
 #include <array>
+#include <unordered_set>
 #include <utility>
 
 namespace velimora {
@@ -151,16 +152,21 @@ template <class C> EntrySearch findEntry(View<C> text, View<C> section, View<C> 
     return search;
 }
 
-template <class C> std::optional<Text<C>> readValue(View<C> text, View<C> section, View<C> key) {
-    const EntrySearch search = findEntry(text, trimBlanks(section), trimBlanks(key));
-    if (!search.entry)
-        return std::nullopt;
-    const ParsedLine& parsed = *search.entry;
+// An entry's value as a read gives it: one pair of matching outer quotes removed, cut to the
+// longest value.
+template <class C> Text<C> valueOf(View<C> text, const ParsedLine& parsed) {
     View<C> value = text.substr(parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
     if (value.size() >= 2 && (value.front() == C('"') || value.front() == C('\'')) &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return Text<C>(value.substr(0, kMaxProfileValueLength));
+}
+
+template <class C> std::optional<Text<C>> readValue(View<C> text, View<C> section, View<C> key) {
+    const EntrySearch search = findEntry(text, trimBlanks(section), trimBlanks(key));
+    if (!search.entry)
+        return std::nullopt;
+    return valueOf(text, *search.entry);
 }
 
 // The line break for added lines: the style of the file's first break, CR LF if it has none.
@@ -211,9 +217,18 @@ template <class C> Text<C> writeValue(View<C> text, View<C> section, View<C> key
     return result;
 }
 
+// A name as sameName compares it, for a set of names.
+template <class C> Text<C> folded(View<C> name) {
+    Text<C> result(name);
+    for (C& c : result)
+        c = foldAscii(c);
+    return result;
+}
+
 // Every section in the order of its first header, each once.
 template <class C> std::vector<Text<C>> sectionNames(View<C> text) {
     std::vector<Text<C>> names;
+    std::unordered_set<Text<C>> seen;
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = lineAt(text, pos);
         pos = line.next;
@@ -221,26 +236,53 @@ template <class C> std::vector<Text<C>> sectionNames(View<C> text) {
         if (parsed.kind != LineKind::Header)
             continue;
         const View<C> name = nameOf(text, parsed);
-        bool seen = false;
-        for (const Text<C>& earlier : names)
-            seen = seen || sameName(View<C>(earlier), name);
-        if (!seen)
+        if (seen.insert(folded(name)).second)
             names.emplace_back(name);
     }
     return names;
 }
 
-// The text without the sections of that name: each from its header up to the next header.
-template <class C> Text<C> withoutSection(View<C> text, View<C> section) {
-    Text<C> result;
-    result.reserve(text.size());
-    bool removing = false;
+template <class C> struct Section {
+    Text<C> name;
+    std::vector<std::pair<Text<C>, Text<C>>> entries;
+};
+
+// The first section of each name with its entries, in one pass.
+template <class C> std::vector<Section<C>> sectionsOf(View<C> text) {
+    std::vector<Section<C>> sections;
+    std::unordered_set<Text<C>> seen;
+    bool reading = false; // in the first section of its name
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = lineAt(text, pos);
         pos = line.next;
         const ParsedLine parsed = parseLine(text, line);
-        if (parsed.kind == LineKind::Header)
-            removing = sameName(nameOf(text, parsed), section);
+        if (parsed.kind == LineKind::Header) {
+            const View<C> name = nameOf(text, parsed);
+            reading = seen.insert(folded(name)).second;
+            if (reading)
+                sections.push_back({Text<C>(name), {}});
+        } else if (reading && parsed.kind == LineKind::Entry) {
+            sections.back().entries.emplace_back(nameOf(text, parsed), valueOf(text, parsed));
+        }
+    }
+    return sections;
+}
+
+// The text without the sections of that name, or without the first of them: each from its
+// header up to the next header.
+template <class C> Text<C> withoutSection(View<C> text, View<C> section, bool firstOnly) {
+    Text<C> result;
+    result.reserve(text.size());
+    bool removing = false;
+    bool removedOne = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Line line = lineAt(text, pos);
+        pos = line.next;
+        const ParsedLine parsed = parseLine(text, line);
+        if (parsed.kind == LineKind::Header) {
+            removing = sameName(nameOf(text, parsed), section) && !(firstOnly && removedOne);
+            removedOne = removedOne || removing;
+        }
         if (!removing)
             result += text.substr(line.begin, line.next - line.begin);
     }
@@ -274,6 +316,20 @@ char16_t fromAnsi(char byte) {
 
 char toAnsi(char16_t c) {
     return unicodeToWindows1252(c).value_or('?');
+}
+
+// The name in Windows-1252; none when a character has no place there, so that no name a read
+// is given could match it.
+std::optional<std::string> exactAnsi(std::u16string_view units) {
+    std::string result;
+    result.reserve(units.size());
+    for (const char16_t c : units) {
+        const std::optional<char> byte = unicodeToWindows1252(c);
+        if (!byte)
+            return std::nullopt;
+        result += *byte;
+    }
+    return result;
 }
 
 std::u16string fromAnsi(std::string_view text) {
@@ -374,14 +430,55 @@ std::vector<std::string> profileSectionNames(std::string_view file) {
     return names;
 }
 
-std::optional<std::string> removeProfileSection(std::string_view file, std::string_view section) {
+std::optional<std::string> ProfileSection::value(std::string_view key) const {
+    key = trimBlanks(key);
+    for (const auto& [name, value] : entries)
+        if (sameName<char>(name, key))
+            return value;
+    return std::nullopt;
+}
+
+std::vector<ProfileSection> readProfileSections(std::string_view file) {
+    std::vector<ProfileSection> sections;
+    if (!isUtf16Profile(file)) {
+        for (Section<char>& section : sectionsOf(file))
+            sections.push_back({std::move(section.name), std::move(section.entries)});
+        return sections;
+    }
+    for (const Section<char16_t>& section : sectionsOf<char16_t>(codeUnits(file))) {
+        std::optional<std::string> name = exactAnsi(section.name);
+        if (!name)
+            continue;
+        ProfileSection& read = sections.emplace_back(ProfileSection{std::move(*name), {}});
+        for (const auto& [key, value] : section.entries)
+            if (std::optional<std::string> ansiKey = exactAnsi(key))
+                read.entries.emplace_back(std::move(*ansiKey), toAnsi(value));
+    }
+    return sections;
+}
+
+namespace {
+
+std::optional<std::string> removeSections(std::string_view file, std::string_view section,
+                                          bool firstOnly) {
     section = trimBlanks(section);
     if (!isUtf16Profile(file))
-        return withoutSection(file, section);
+        return withoutSection(file, section, firstOnly);
     if (file.size() % 2 != 0)
         return std::nullopt;
     const std::u16string units = codeUnits(file);
-    return utf16File(withoutSection<char16_t>(units, fromAnsi(section)));
+    return utf16File(withoutSection<char16_t>(units, fromAnsi(section), firstOnly));
+}
+
+} // namespace
+
+std::optional<std::string> removeProfileSection(std::string_view file, std::string_view section) {
+    return removeSections(file, section, false);
+}
+
+std::optional<std::string> removeFirstProfileSection(std::string_view file,
+                                                     std::string_view section) {
+    return removeSections(file, section, true);
 }
 
 } // namespace velimora

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velimora {
@@ -45,9 +46,27 @@ bool sameProfileName(std::string_view a, std::string_view b);
 // of names that match), trimmed of blanks.
 std::vector<std::string> profileSectionNames(std::string_view file);
 
+// A section as reads find it: the first section of its name, its entries in the file's order,
+// each value as a read gives it.
+struct ProfileSection {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries; // key, value
+    // What readProfileString gives for the key in this section.
+    std::optional<std::string> value(std::string_view key) const;
+};
+
+// The first section of each name, in the order of profileSectionNames, read in one pass: for
+// many reads of one file. In a UTF-16LE file a section or key whose name has a character outside
+// Windows-1252 is left out, as no read could name it.
+std::vector<ProfileSection> readProfileSections(std::string_view file);
+
 // The file's new bytes without any section of that name: each header, its entries and whatever
 // else stands before the next header go. No result for a UTF-16LE file of an odd length.
 std::optional<std::string> removeProfileSection(std::string_view file, std::string_view section);
+// The same for the first section of that name alone, the one reads find: later sections of the
+// name stay as they are.
+std::optional<std::string> removeFirstProfileSection(std::string_view file,
+                                                     std::string_view section);
 
 // The character of a Windows-1252 byte. The five bytes the code page leaves undefined give the
 // control characters of the same numbers, as Windows does.

@@ -1,8 +1,7 @@
 #pragma once
 
-// The names of recipes: which names the settings file can keep, which two names are the same
-// recipe, and the alphabetical order the menu shows them in. Names are UTF-8 here; the file holds
-// them in Windows-1252.
+// The names of recipes: which names the settings file can keep and which two names are the same
+// recipe. Names are UTF-8 here; the file holds them in Windows-1252.
 
 #include "Translation.h"
 
@@ -43,12 +42,9 @@ std::string nameProblemText(const NameCheck& check, const Translation& language 
 // Whether two names are the same recipe: compared as the file compares names, without the blanks
 // at either end and without regard to case, accented letters included ("Élite" is "élite").
 bool sameRecipeName(std::string_view a, std::string_view b);
-
-// Negative, 0 or positive as `a` sorts before, with or after `b` in Italian alphabetical order:
-// accented letters sort with their letter, right after it ("e", "é", "è", "f"), small letters
-// before capitals, blanks and signs before digits and digits before letters. Only names that
-// are the same character for character give 0.
-int collateRecipeNames(std::string_view a, std::string_view b);
+// The name as sameRecipeName compares it: two names are the same recipe when their keys are
+// equal.
+std::u32string recipeNameKey(std::string_view name);
 
 // The name in the file's Windows-1252; none when a character has no place there or the text is
 // no UTF-8.

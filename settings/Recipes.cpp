@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 namespace velimora {
 
@@ -27,10 +28,9 @@ bool isRecipeSection(std::string_view section) {
 
 // An entry that holds a whole number by the integer rule and lies within [lowest, highest]: a
 // missing entry, an empty one or any other text is none.
-std::optional<std::int32_t> wholeEntry(const IniText& ini, std::string_view section,
-                                       std::string_view key, std::int32_t lowest,
-                                       std::int32_t highest) {
-    const std::string text = ini.readString(section, key);
+std::optional<std::int32_t> wholeEntry(const ProfileSection& section, std::string_view key,
+                                       std::int32_t lowest, std::int32_t highest) {
+    const std::string text = section.value(key).value_or(std::string());
     // The rule gives its default for a text it does not take: two defaults tell that apart.
     const std::int32_t value = parseIniInteger(text, std::numeric_limits<std::int32_t>::min());
     if (value != parseIniInteger(text, std::numeric_limits<std::int32_t>::max()) ||
@@ -39,16 +39,16 @@ std::optional<std::int32_t> wholeEntry(const IniText& ini, std::string_view sect
     return value;
 }
 
-std::optional<Recipe> recipeIn(const IniText& ini, std::string_view section) {
+std::optional<Recipe> recipeIn(const ProfileSection& section) {
     Recipe recipe;
-    recipe.name = fromWindows1252(ini.readString(section, "Nome"));
+    recipe.name = fromWindows1252(section.value("Nome").value_or(std::string()));
     if (checkRecipeName(recipe.name).problem != NameProblem::None)
         return std::nullopt;
-    const auto quantity = wholeEntry(ini, section, "Qta", 0, kLargestQuantity);
-    const auto alcoholOil = wholeEntry(ini, section, "Olio", 0, kHighestAlcoholOil);
-    const auto castor = wholeEntry(ini, section, "Ricino", 0, kHighestPercent);
-    const auto synthetic = wholeEntry(ini, section, "Sintetico", 0, kHighestPercent);
-    const auto nitromethane = wholeEntry(ini, section, "Nitrometano", 0, kHighestPercent);
+    const auto quantity = wholeEntry(section, "Qta", 0, kLargestQuantity);
+    const auto alcoholOil = wholeEntry(section, "Olio", 0, kHighestAlcoholOil);
+    const auto castor = wholeEntry(section, "Ricino", 0, kHighestPercent);
+    const auto synthetic = wholeEntry(section, "Sintetico", 0, kHighestPercent);
+    const auto nitromethane = wholeEntry(section, "Nitrometano", 0, kHighestPercent);
     if (!quantity || !alcoholOil || !castor || !synthetic || !nitromethane)
         return std::nullopt;
     recipe.quantity = *quantity;
@@ -58,22 +58,22 @@ std::optional<Recipe> recipeIn(const IniText& ini, std::string_view section) {
 
 struct StoredRecipe {
     Recipe recipe;
-    std::string section;
-    bool shown = true; // false for a later section with the name of an earlier one
+    std::string section; // the first section of that name, the one reads find
+    bool shown = true;   // false for a later section with the name of an earlier one
 };
 
+// One pass over the text: a file of thousands of sections edited by hand reads at once.
 std::vector<StoredRecipe> storedRecipes(const IniText& ini) {
     std::vector<StoredRecipe> stored;
-    for (const std::string& section : ini.sectionNames()) {
-        if (!isRecipeSection(section))
+    std::unordered_set<std::u32string> names; // of the recipes shown, as recipeNameKey has them
+    for (const ProfileSection& section : ini.sections()) {
+        if (!isRecipeSection(section.name))
             continue;
-        std::optional<Recipe> recipe = recipeIn(ini, section);
+        std::optional<Recipe> recipe = recipeIn(section);
         if (!recipe)
             continue;
-        const bool repeated = std::any_of(stored.begin(), stored.end(), [&](const auto& earlier) {
-            return sameRecipeName(earlier.recipe.name, recipe->name);
-        });
-        stored.push_back({std::move(*recipe), section, !repeated});
+        const bool shown = names.insert(recipeNameKey(recipe->name)).second;
+        stored.push_back({std::move(*recipe), section.name, shown});
     }
     return stored;
 }
@@ -88,13 +88,21 @@ void writeEntries(IniText& ini, std::string_view section, const Recipe& recipe,
     ini.writeInteger(section, "Nitrometano", recipe.percents.nitromethane);
 }
 
+std::string inSmallLetters(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return name;
+}
+
 // The lowest numbered recipe section that no section of the file is named.
 std::string freeSection(const IniText& ini) {
-    const std::vector<std::string> sections = ini.sectionNames();
+    std::unordered_set<std::string> taken; // as the file matches names: without regard to case
+    for (const std::string& section : ini.sectionNames())
+        taken.insert(inSmallLetters(section));
     for (std::size_t number = 1;; ++number) {
         const std::string section = std::string(kSectionPrefix) + std::to_string(number);
-        if (std::none_of(sections.begin(), sections.end(),
-                         [&](const std::string& s) { return sameProfileName(s, section); }))
+        if (taken.count(inSmallLetters(section)) == 0)
             return section;
     }
 }
@@ -121,12 +129,6 @@ std::vector<Recipe> readRecipes(const IniText& ini) {
     return recipes;
 }
 
-void sortRecipes(std::vector<Recipe>& recipes) {
-    std::sort(recipes.begin(), recipes.end(), [](const Recipe& a, const Recipe& b) {
-        return collateRecipeNames(a.name, b.name) < 0;
-    });
-}
-
 RecipeWrite writeRecipe(IniText& ini, const Recipe& recipe, bool replace) {
     const std::optional<std::string> fileName = toWindows1252(recipe.name);
     if (!fileName || !isValidRecipe(recipe))
@@ -145,23 +147,21 @@ RecipeWrite writeRecipe(IniText& ini, const Recipe& recipe, bool replace) {
     }
     if (!replace)
         return RecipeWrite::NameTaken;
+    // Only the section shown changes: a later one of the same name stays as it is, behind it.
     writeEntries(ini, existing->section, recipe, *fileName);
-    // Sections of the same name that were never shown would show once this one goes.
-    for (auto later = existing + 1; later != stored.end(); ++later)
-        if (same(*later))
-            ini.removeSection(later->section);
     return RecipeWrite::Replaced;
 }
 
 bool removeRecipe(IniText& ini, std::string_view name) {
-    bool removed = false;
+    const std::u32string key = recipeNameKey(name);
     for (const StoredRecipe& stored : storedRecipes(ini)) {
-        if (sameRecipeName(stored.recipe.name, name)) {
-            ini.removeSection(stored.section);
-            removed = true;
+        if (stored.shown && recipeNameKey(stored.recipe.name) == key) {
+            // The section shown and nothing else: what the program skipped stays as it is.
+            ini.removeFirstSection(stored.section);
+            return true;
         }
     }
-    return removed;
+    return false;
 }
 
 } // namespace velimora

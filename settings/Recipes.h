@@ -50,12 +50,10 @@ struct Recipe {
 // 0 to 9999, oil in the alcohol 0 to 15, the others 0 to 99.
 bool isValidRecipe(const Recipe& recipe);
 
-// The file's recipes in the order of their sections. Of recipes with the same name (two sections
-// edited by hand) the first counts.
+// The file's recipes in the order of their sections, in time proportional to the file. Of
+// sections with the same number, and of recipes with the same name (sections edited by hand),
+// the first counts.
 std::vector<Recipe> readRecipes(const IniText& ini);
-
-// In Italian alphabetical order of their names.
-void sortRecipes(std::vector<Recipe>& recipes);
 
 enum class RecipeWrite {
     Added,     // a new section
@@ -66,11 +64,12 @@ enum class RecipeWrite {
 };
 
 // Saves the recipe in the text. Replacing keeps the recipe's section and writes the new name's
-// spelling and values into it.
+// spelling and values into it; a section the program skipped stays as it is.
 RecipeWrite writeRecipe(IniText& ini, const Recipe& recipe, bool replace);
 
-// Takes the recipe of that name out of the text, with its whole section; false when there is
-// none.
+// Takes the recipe of that name out of the text, with its whole section: the one section the
+// recipe was read from, and no section the program skipped (another of the same number or of
+// the same name, which may then show in its place). False when there is none.
 bool removeRecipe(IniText& ini, std::string_view name);
 
 } // namespace velimora

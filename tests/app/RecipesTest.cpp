@@ -8,6 +8,7 @@
 #include "IniText.h"
 #include "PageView.h"
 #include "RecipeNames.h"
+#include "RecipeOrder.h"
 #include "Recipes.h"
 
 #include <QAction>
@@ -107,6 +108,11 @@ private slots:
     void aRefusedWriteShowsTheBoxAndLosesNothing();
     void aFullDiskKeepsTheFileAsItWas();
     void textsFollowALanguageChangeWhileOpen();
+    void namesReadLiterallyInEveryBox_data();
+    void namesReadLiterallyInEveryBox();
+    void deletingTheShownOfTwoSectionsOfOneNumberKeepsTheOther();
+    void aLargeFileOpensTheMenuAndTheCloseKeepsEverySection();
+    void namesInAlphabeticalOrderInEitherLanguage();
 
 private:
     QMenu* menu() { return fixture.find<QMenu>("recipeMenu"); }
@@ -127,12 +133,15 @@ private:
             QTimer::singleShot(0, modal, [answer, modal] { answer(modal); });
         });
     }
-    // Answers a message box: records its text and presses the button of that caption.
-    void answerBox(QString* text, const QString& button) {
-        answerNext([text, button](QWidget* modal) {
+    // Answers a message box: records its text (and how it is read) and presses the button of
+    // that caption.
+    void answerBox(QString* text, const QString& button, Qt::TextFormat* format = nullptr) {
+        answerNext([text, button, format](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             *text = box->text();
+            if (format)
+                *format = box->textFormat();
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == button)
                     return b->click();
@@ -608,6 +617,134 @@ void RecipesTest::textsFollowALanguageChangeWhileOpen() {
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(menu()->title(), QString("&Ricette"));
     QVERIFY(item("recipeItem1")->statusTip().startsWith("Carica la ricetta: 2000"));
+}
+
+void RecipesTest::namesReadLiterallyInEveryBox_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a heading") << "<h1>Grande</h1>";
+    QTest::newRow("an entity") << "a&lt;b";
+    QTest::newRow("a bold word and an ampersand") << "Olio & <b>nitro</b>";
+}
+
+// A name is the user's text: the load notice (with its lines), the delete confirmation and the
+// replace question show it as typed, and the menu shows its "&" as itself.
+void RecipesTest::namesReadLiterallyInEveryBox() {
+    QFETCH(QString, name);
+    fixture.settingsBeforeOpen =
+        lines({"[Options]", "MaxNitro=10"}) + recipeSection(1, name.toLatin1(), 2000, 0, 4, 14, 30);
+    fixture.open();
+    QCOMPARE(itemsOf(openedMenu()).value(2), "&1 " + QString(name).replace('&', "&&"));
+
+    QString notice;
+    Qt::TextFormat noticeFormat = Qt::AutoText;
+    answerBox(&notice, "OK", &noticeFormat);
+    item("recipeItem1")->trigger();
+    QTRY_VERIFY(!notice.isEmpty());
+    QCOMPARE(notice, "La ricetta «" + name +
+                         "» supera i massimi ammessi ed è stata ridotta:\n% Nitrometano: da 30 a "
+                         "10\nMassima % di Olio ammessa: 20; massima % di Nitrometano ammessa: 10 "
+                         "(Opzioni, scheda «Valori»).");
+    QCOMPARE(noticeFormat, Qt::PlainText);
+
+    QString question;
+    Qt::TextFormat questionFormat = Qt::AutoText;
+    answerSaveDialog(name);
+    answerBox(&question, "&Annulla", &questionFormat);
+    answerNext([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    item("saveRecipeItem")->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(question, "Esiste già una ricetta «" + name + "». Sostituirla con i valori di ora?");
+    QCOMPARE(questionFormat, Qt::PlainText);
+
+    QString confirmation;
+    Qt::TextFormat confirmationFormat = Qt::AutoText;
+    answerNext([](QWidget* dialog) { dialog->findChild<QPushButton*>("deleteButton")->click(); });
+    answerBox(&confirmation, "&Annulla", &confirmationFormat);
+    answerNext([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    openedMenu()->findChild<QAction*>("deleteRecipeItem")->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(confirmation, "Eliminare la ricetta «" + name + "»? Non si potrà più caricarla.");
+    QCOMPARE(confirmationFormat, Qt::PlainText);
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+}
+
+// Of two sections of one number the first is the recipe shown; deleting it leaves the second,
+// which the menu then shows, and the section between them.
+void RecipesTest::deletingTheShownOfTwoSectionsOfOneNumberKeepsTheOther() {
+    const QByteArray note = lines({"[Note]", "Testo=nitro al 10"});
+    const QByteArray second = recipeSection(1, "B", 500, 0, 10, 5, 0);
+    fixture.settingsBeforeOpen = recipeSection(1, "A", 1000, 0, 20, 0, 5) + note + second;
+    fixture.open();
+    QCOMPARE(itemsOf(openedMenu()).value(2), QString("&1 A"));
+    QString confirmation;
+    answerNext([](QWidget* dialog) { dialog->findChild<QPushButton*>("deleteButton")->click(); });
+    answerBox(&confirmation, "&Elimina");
+    item("deleteRecipeItem")->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(confirmation, QString("Eliminare la ricetta «A»? Non si potrà più caricarla."));
+    QCOMPARE(fixture.settingsFile(), note + second);
+    QCOMPARE(itemsOf(openedMenu()).value(2), QString("&1 B"));
+}
+
+// A file of thousands of sections edited by hand: the menu lists every recipe by keyboard, opened
+// again it shows the same, and the close keeps every section as it was.
+void RecipesTest::aLargeFileOpensTheMenuAndTheCloseKeepsEverySection() {
+    constexpr int kSections = 5000;
+    QByteArray file;
+    for (int i = 1; i <= kSections; ++i)
+        file += recipeSection(i, "Miscela " + QByteArray::number(kSections + 1 - i), i % 10000, 0,
+                              i % 100, 0, 0);
+    fixture.settingsBeforeOpen = file;
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (int opening = 0; opening < 2; ++opening) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == menu());
+        const QStringList items = itemsOf(menu());
+        QCOMPARE(items.size(), kSections + 4);
+        QCOMPARE(items.value(2), QString("&1 Miscela 1"));
+        QCOMPARE(items.value(3), QString("&2 Miscela 10"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    QVERIFY(w.close());
+    QVERIFY(fixture.settingsFile().startsWith(file));
+    QCOMPARE(recipesIn(fixture.settingsPath()).size(), std::size_t(kSections));
+}
+
+// Qt's collator for the interface's language: accents after their letter, small letters before
+// capitals, signs before digits before letters; the same in Italian and English for these names.
+// Names the collator weighs the same (a soft hyphen weighs nothing) by their code points.
+void RecipesTest::namesInAlphabeticalOrderInEitherLanguage() {
+    const QStringList expected = {
+        "10% nitro",   "2 tempi", "Ancora",     "Ancóra",
+        "àncora",      "Città",   "Cittadella", "Elicottero 30/18",
+        "Elicottero3", "Élite",   "Eolo",       "Èolo",
+        "Fuoco",       "nitro",   "Nitro",      "Öl",
+        "Perché",      "Perche'", "rodaggio",   "Rodaggio",
+        "Zeta",        "Þorn",
+    };
+    const QLocale languages[] = {QLocale(QLocale::Italian, QLocale::Italy),
+                                 QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QLocale& language : languages) {
+        std::vector<velimora::Recipe> recipes;
+        for (auto name = expected.crbegin(); name != expected.crend(); ++name)
+            recipes.push_back({name->toStdString(), 1, {0, 0, 0, 0}});
+        velimora::sortRecipes(recipes, language);
+        QStringList sorted;
+        for (const velimora::Recipe& recipe : recipes)
+            sorted << QString::fromStdString(recipe.name);
+        QCOMPARE(sorted, expected);
+    }
+    for (const QStringList& names : {QStringList{"ab", "a\u00ADb"}, {"a\u00ADb", "ab"}}) {
+        std::vector<velimora::Recipe> recipes;
+        for (const QString& name : names)
+            recipes.push_back({name.toStdString(), 1, {0, 0, 0, 0}});
+        velimora::sortRecipes(recipes, QLocale(QLocale::Italian, QLocale::Italy));
+        QCOMPARE(QString::fromStdString(recipes.front().name), QString("ab"));
+    }
 }
 
 VELIMORA_APP_TEST_MAIN(RecipesTest)

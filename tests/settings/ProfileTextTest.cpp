@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -272,6 +273,64 @@ TEST(ProfileSections, RemovingASectionTakesItsWholeBlockAndEveryRepeat) {
     const std::string file = utf16(u"[A]\r\nk=\u20AC\r\n[B]\r\nx=2\r\n");
     EXPECT_EQ(removeProfileSection(file, "B"), utf16(u"[A]\r\nk=\u20AC\r\n"));
     EXPECT_EQ(removeProfileSection(file + "\x41", "B"), std::nullopt);
+}
+
+// Many reads of one file in one pass: each section and key gives what a read of its own gives.
+TEST(ProfileSections, ReadInOnePassAsEachReadFindsThem) {
+    const std::string files[] = {
+        kHandEdited,
+        withLineBreak(kHandEdited, "\n"),
+        withLineBreak(kHandEdited, "\r"),
+        "[A]\nk=1\n[ b ]\nk=2\nK=3\n[a]\nk=4\nx=5\n[B]x\nx=6\n[C",
+        "[R1]\nNome=\"A\"\n[Note]\nk=n\n[r1]\nNome=\"B\"\n",
+        utf16(u"[Form]\r\nTop=5\r\nNome=Caf\u00E9 \u20AC\u4E2D\r\n\u4E2D=x\r\n[\u4E2D]\r\nk=1\r\n"
+              u"[form]\r\nTop=6\r\n"),
+        utf16(u"[S]\r\nk=1\r\n") + "\x41",
+    };
+    const char* keys[] = {"Top",    "left",     "height",    "Width",      "Empty",
+                          "Quoted", "Spaced",   "Mixed",     "Single",     "Pair",
+                          "Lone",   "a",        "Inline",    ";Commented", "#Hash",
+                          "Colore", "MaxOlio",  "Maximized", "k",          "K",
+                          "x",      "nameless", "Nome",      "?",          "missing"};
+    for (const std::string& file : files) {
+        const std::vector<ProfileSection> sections = readProfileSections(file);
+        std::vector<std::string> names;
+        for (const ProfileSection& section : sections) {
+            names.push_back(section.name);
+            for (const char* key : keys)
+                EXPECT_EQ(section.value(key), readProfileString(file, section.name, key))
+                    << file << " [" << section.name << "] " << key;
+        }
+        std::vector<std::string> readable = profileSectionNames(file);
+        // A UTF-16 name outside the code page is "?" to profileSectionNames, and no read finds it.
+        readable.erase(std::remove_if(readable.begin(), readable.end(),
+                                      [&](const std::string& name) {
+                                          return isUtf16Profile(file) && name == "?";
+                                      }),
+                       readable.end());
+        EXPECT_EQ(names, readable) << file;
+    }
+    EXPECT_TRUE(readProfileSections("").empty());
+}
+
+// Only the section a read finds goes; a later one of the same name is kept as it stands.
+TEST(ProfileSections, RemovingTheFirstSectionKeepsTheRepeats) {
+    struct Case {
+        std::string before;
+        const char* section;
+        std::string after;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"[R1]\r\nNome=A\r\n[Note]\r\n[R1]\r\nNome=B\r\n", "R1", "[Note]\r\n[R1]\r\nNome=B\r\n"},
+        {"top\r\n[A]\r\n[b]\r\ny=3\r\n;c\r\n[B]\r\nz=4\r\n", " B ", "top\r\n[A]\r\n[B]\r\nz=4\r\n"},
+        {"[A]\r\nk=1\r\n", "B", "[A]\r\nk=1\r\n"},
+        {utf16(u"[A]\r\nk=\u20AC\r\n[a]\r\nx=2\r\n"), "A", utf16(u"[a]\r\nx=2\r\n")},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(removeFirstProfileSection(c.before, c.section), c.after) << c.before << c.section;
+    EXPECT_EQ(removeFirstProfileSection(utf16(u"[A]\r\n") + "\x41", "A"), std::nullopt);
 }
 
 TEST(Windows1252, EveryByteHasACharacterAndComesBackFromIt) {

@@ -1,13 +1,8 @@
-// Recipes in the settings file: the names it keeps, the entries it holds them in, the order the
-// menu shows them in.
+// Recipes in the settings file: the names it keeps and the entries it holds them in.
 #include "Recipes.h"
 #include "IniText.h"
 #include "RecipeNames.h"
 #include "StoredSettings.h"
-
-#include <QCollator>
-#include <QLocale>
-#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -137,115 +132,6 @@ TEST(RecipeNames, TheSameRecipeWhateverTheCaseAndTheBlanksAtEitherEnd) {
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(sameRecipeName(c.a, c.b), c.same) << c.a << " | " << c.b;
-}
-
-// Accented letters sort with their letter, after it when the names are otherwise the same; small
-// before capital; blanks and signs before digits, digits before letters, a digit at a time.
-TEST(RecipeNames, SortInItalianAlphabeticalOrder) {
-    const std::vector<std::string> expected = {
-        "10% nitro",   "2 tempi", "Ancora",     "Ancóra",
-        "àncora",      "Città",   "Cittadella", "Elicottero 30/18",
-        "Elicottero3", "Élite",   "Eolo",       "Èolo",
-        "Fuoco",       "nitro",   "Nitro",      "Öl",
-        "Perché",      "Perche'", "rodaggio",   "Rodaggio",
-        "Zeta",        "Þorn",
-    };
-    std::vector<std::string> names = expected;
-    std::reverse(names.begin(), names.end());
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return collateRecipeNames(a, b) < 0;
-    });
-    EXPECT_EQ(names, expected);
-    for (const std::string& a : expected)
-        for (const std::string& b : expected)
-            EXPECT_EQ(collateRecipeNames(a, b), -collateRecipeNames(b, a)) << a << " | " << b;
-    EXPECT_EQ(collateRecipeNames("Città", "Città"), 0);
-    EXPECT_NE(collateRecipeNames("Rodaggio", "rodaggio"), 0);
-}
-
-// The order agrees with Italian collation as Qt's collator (ICU) has it, on names a hobbyist
-// writes: the default collation table, which Italian takes unchanged.
-TEST(RecipeNames, TheOrderIsTheCollatorsOrder) {
-    std::vector<std::string> names = {
-        "Rodaggio",
-        "rodaggio",
-        "Elicottero 30/18",
-        "Elicottero 30-18",
-        "Elicottero3",
-        "Élite",
-        "élite",
-        "Eolo",
-        "Èolo",
-        "Città",
-        "Citta",
-        "Cittadella",
-        "città",
-        "Perché",
-        "Perche",
-        "Perchè",
-        "Öl",
-        "Ol",
-        "Olio 80/20",
-        "olio 80/20",
-        "Volo libero",
-        "Volo-libero",
-        "Volo_libero",
-        "Volo.libero",
-        "Volo (libero)",
-        "10% nitro",
-        "2 tempi",
-        "2T",
-        "«Nitro»",
-        "\"Nitro\"",
-        "Nitro 5%",
-        "Nitro 15%",
-        "Nitro € 20",
-        "Œuvre",
-        "Oeuvre",
-        "Straße",
-        "Strasse",
-        "Æsir",
-        "Aesir",
-        "Zeta",
-        "ñandú",
-        "Nandu",
-        "ça va",
-        "Ca va",
-        "Škoda",
-        "[Form]",
-        "a]b",
-        "80=20",
-        ";x",
-        "'y'",
-        "  blank",
-        "Ÿves",
-        "yves",
-        "Ýves",
-        "Ancora",
-        "àncora",
-        "Ancóra",
-        "Ancôra",
-        "Ancöra",
-        "Ancõra",
-    };
-    // And every character of the file's code page on its own, but the controls.
-    for (int byte = 0x20; byte < 0x100; ++byte) {
-        const std::string character = fromWindows1252(std::string(1, static_cast<char>(byte)));
-        if (checkRecipeName("x" + character).problem == NameProblem::None)
-            names.push_back(character);
-    }
-    const QCollator italian(QLocale(QLocale::Italian, QLocale::Italy));
-    for (const std::string& a : names)
-        for (const std::string& b : names) {
-            const int theirs =
-                italian.compare(QString::fromStdString(a), QString::fromStdString(b));
-            const int ours = collateRecipeNames(a, b);
-            // The collator calls names equal that differ only as Unicode does not weigh them;
-            // ours orders those too.
-            if (theirs != 0) {
-                EXPECT_EQ(ours < 0, theirs < 0) << a << " | " << b;
-            }
-        }
 }
 
 TEST(Recipes, EveryNameTheFileKeepsReadsBackExactly) {
@@ -415,8 +301,7 @@ TEST(Recipes, InvalidRecipesAreNotWritten) {
 }
 
 // Deleting takes the whole section, so a file whose recipes are all deleted is byte for byte the
-// file without them; a section of the same name hidden behind the recipe goes too, or it would
-// come back in its place.
+// file without them.
 TEST(Recipes, DeletingLeavesTheFileAsItWasWithoutTheRecipe) {
     IniText ini(closedFile(), ',');
     ASSERT_EQ(writeRecipe(ini, kBreakIn, false), RecipeWrite::Added);
@@ -428,26 +313,34 @@ TEST(Recipes, DeletingLeavesTheFileAsItWasWithoutTheRecipe) {
     EXPECT_EQ(readRecipes(ini), std::vector<Recipe>{kHelicopter});
     EXPECT_TRUE(removeRecipe(ini, "Elicottero 30/18"));
     EXPECT_EQ(ini.bytes(), closedFile());
-
-    const std::string values = "Qta=1\r\nOlio=0\r\nRicino=0\r\nSintetico=0\r\nNitrometano=0\r\n";
-    const std::string twice = "[Ricetta1]\r\nNome=A\r\n" + values + "[Ricetta2]\r\nNome=a\r\n" +
-                              values + "[ricetta1]\r\nNome=B\r\n" + values;
-    IniText hidden(twice);
-    EXPECT_EQ(namesOf(readRecipes(hidden)), std::vector<std::string>{"A"});
-    EXPECT_TRUE(removeRecipe(hidden, "A"));
-    EXPECT_EQ(hidden.bytes(), "");
-    // Replacing leaves one section of the name, too.
-    IniText replaced(twice);
-    EXPECT_EQ(writeRecipe(replaced, recipe("a", 7, 0, 0, 0, 0), true), RecipeWrite::Replaced);
-    EXPECT_EQ(replaced.bytes(), "[Ricetta1]\r\nNome=\"a\"\r\nQta=7\r\nOlio=0\r\nRicino=0\r\n"
-                                "Sintetico=0\r\nNitrometano=0\r\n[ricetta1]\r\nNome=B\r\n" +
-                                    values);
 }
 
-TEST(Recipes, SortedByName) {
-    std::vector<Recipe> recipes = {kBreakIn, recipe("àncora", 1, 0, 0, 0, 0), kHelicopter,
-                                   recipe("Élite", 1, 0, 0, 0, 0), recipe("Ancora", 1, 0, 0, 0, 0)};
-    sortRecipes(recipes);
-    EXPECT_EQ(namesOf(recipes), (std::vector<std::string>{"Ancora", "àncora", "Elicottero 30/18",
-                                                          "Élite", "Rodaggio"}));
+// Sections edited by hand behind the recipe shown, of its number or of its name, are skipped
+// when read; deleting or replacing the recipe changes its own section and keeps them as they
+// stand, so a section the user never saw is never lost.
+TEST(Recipes, OnlyTheSectionShownIsDeletedOrReplaced) {
+    const std::string values = "Qta=1\r\nOlio=0\r\nRicino=0\r\nSintetico=0\r\nNitrometano=0\r\n";
+    const std::string shown = "[Ricetta1]\r\nNome=\"A\"\r\n" + values;
+    const std::string note = "[Note]\r\nTesto=x\r\n";
+    const std::string sameNumber = "[ricetta1]\r\nNome=\"B\"\r\n" + values;
+    const std::string sameName = "[Ricetta2]\r\nNome=a\r\n" + values;
+
+    IniText numbers(shown + note + sameNumber);
+    EXPECT_EQ(namesOf(readRecipes(numbers)), std::vector<std::string>{"A"});
+    EXPECT_TRUE(removeRecipe(numbers, "A"));
+    EXPECT_EQ(numbers.bytes(), note + sameNumber);
+    EXPECT_EQ(namesOf(readRecipes(numbers)), std::vector<std::string>{"B"});
+
+    IniText names(shown + sameName + sameNumber);
+    EXPECT_EQ(namesOf(readRecipes(names)), std::vector<std::string>{"A"});
+    EXPECT_TRUE(removeRecipe(names, "a"));
+    EXPECT_EQ(names.bytes(), sameName + sameNumber);
+    EXPECT_EQ(namesOf(readRecipes(names)), (std::vector<std::string>{"a", "B"}));
+
+    IniText replaced(shown + sameName + sameNumber);
+    EXPECT_EQ(writeRecipe(replaced, recipe("a", 7, 0, 0, 0, 0), true), RecipeWrite::Replaced);
+    EXPECT_EQ(replaced.bytes(), "[Ricetta1]\r\nNome=\"a\"\r\nQta=7\r\nOlio=0\r\nRicino=0\r\n"
+                                "Sintetico=0\r\nNitrometano=0\r\n" +
+                                    sameName + sameNumber);
+    EXPECT_EQ(readRecipes(replaced), std::vector<Recipe>{recipe("a", 7, 0, 0, 0, 0)});
 }
