@@ -61,6 +61,9 @@ RecipeMenu::RecipeMenu(RecipeSource recipes, QWidget* parent)
     m_saveItem->setObjectName("saveRecipeItem");
     m_recipesStart = addSeparator();
     m_recipesStart->setObjectName("recipesSeparator");
+    m_noRecipeItem = addAction(QString());
+    m_noRecipeItem->setObjectName("noRecipeItem");
+    m_noRecipeItem->setEnabled(false);
     m_recipesEnd = addSeparator();
     m_recipesEnd->setObjectName("deleteRecipeSeparator");
     m_deleteItem = addAction(QString());
@@ -83,43 +86,71 @@ void RecipeMenu::retranslate() {
     menuAction()->setStatusTip(tr("Miscele salvate con un nome, da ricaricare in un attimo"));
     m_saveItem->setText(tr("&Salva come ricetta..."));
     m_saveItem->setStatusTip(tr("Salva con un nome i cinque valori della miscela com'è ora"));
+    m_noRecipeItem->setText(tr("(nessuna ricetta)"));
+    m_noRecipeItem->setStatusTip(
+        tr("Nessuna ricetta salvata: «Salva come ricetta...» ne salva una"));
     m_deleteItem->setText(tr("&Elimina ricetta..."));
     m_deleteItem->setStatusTip(tr("Sceglie una ricetta salvata e la elimina"));
-    buildRecipeItems();
+    showRecipes({});
 }
 
 void RecipeMenu::refresh() {
-    m_shown = m_recipes();
-    buildRecipeItems();
+    std::vector<Recipe> recipes = m_recipes();
+    // The same recipes keep the items they have: a long menu opens at once.
+    if (recipes == m_shown)
+        return;
+    const std::vector<Recipe> before = std::exchange(m_shown, std::move(recipes));
+    showRecipes(before);
 }
 
-void RecipeMenu::buildRecipeItems() {
-    for (QAction* item : std::exchange(m_recipeItems, {})) {
+void RecipeMenu::showRecipes(const std::vector<Recipe>& before) {
+    // An item per recipe, kept from one opening to the next: Qt adds and removes a menu's items
+    // one at a time, each in time proportional to the menu, so only the difference in number is
+    // made or taken away.
+    const auto count = static_cast<qsizetype>(m_shown.size());
+    while (m_recipeItems.size() > count) {
+        QAction* item = m_recipeItems.takeLast();
         removeAction(item);
-        // Later: this may run while one of them is being triggered.
+        // Later: this may run while it is being triggered.
         item->setParent(nullptr);
         item->deleteLater();
     }
-    if (m_shown.empty()) {
-        auto* none = new QAction(tr("(nessuna ricetta)"), this);
-        none->setObjectName("noRecipeItem");
-        none->setEnabled(false);
-        none->setStatusTip(tr("Nessuna ricetta salvata: «Salva come ricetta...» ne salva una"));
-        m_recipeItems << none;
+    QList<QAction*> added;
+    while (m_recipeItems.size() < count) {
+        auto* item = new QAction(this);
+        item->setObjectName(QStringLiteral("recipeItem%1").arg(m_recipeItems.size() + 1));
+        connect(item, &QAction::triggered, this, [this, item] { choose(item); });
+        m_recipeItems << item;
+        added << item;
     }
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         const Recipe& recipe = m_shown[i];
+        if (i < before.size() && before[i] == recipe)
+            continue;
         const QString name = menuText(recipe.name);
-        auto* item = new QAction(
-            i < 9 ? QStringLiteral("&%1 %2").arg(QString::number(i + 1), name) : name, this);
-        item->setObjectName(QStringLiteral("recipeItem%1").arg(i + 1));
+        QAction* item = m_recipeItems[static_cast<qsizetype>(i)];
+        item->setText(i < 9 ? QStringLiteral("&%1 %2").arg(QString::number(i + 1), name) : name);
         item->setStatusTip(
             tr("Carica la ricetta: %1").arg(recipeValuesText(recipe.quantity, recipe.percents)));
-        connect(item, &QAction::triggered, this, [this, recipe] { emit recipeChosen(recipe); });
-        m_recipeItems << item;
     }
-    insertActions(m_recipesEnd, m_recipeItems);
+    insertActions(m_recipesEnd, added);
+    if (m_shown.empty() != m_noRecipeItemShown) {
+        if (m_shown.empty())
+            insertAction(m_recipesEnd, m_noRecipeItem);
+        else
+            removeAction(m_noRecipeItem);
+        m_noRecipeItemShown = m_shown.empty();
+    }
     m_deleteItem->setEnabled(!m_shown.empty());
+}
+
+void RecipeMenu::choose(QAction* item) {
+    const qsizetype index = m_recipeItems.indexOf(item);
+    if (index < 0 || index >= static_cast<qsizetype>(m_shown.size()))
+        return;
+    // A copy: what the signal starts may open the menu again, which changes the list.
+    const Recipe recipe = m_shown[static_cast<std::size_t>(index)];
+    emit recipeChosen(recipe);
 }
 
 } // namespace velimora

@@ -14,9 +14,9 @@ namespace velimora {
 
 // The "&Ricette" menu: "Salva come ricetta...", then the saved recipes in alphabetical order, the
 // first nine on the keys 1 to 9 ("(nessuna ricetta)", disabled, when there is none), then
-// "Elimina ricetta...". Its items are built each time it opens, from the recipes its source
-// gives then, so it also shows what another instance of the program saved meanwhile. Every item
-// has a hint for the status line.
+// "Elimina ricetta...". Each time it opens it asks its source for the recipes, so it also shows
+// what another instance of the program saved meanwhile; its items are built again when they
+// changed. Every item has a hint for the status line.
 class RecipeMenu : public QMenu {
     Q_OBJECT
 
@@ -39,17 +39,22 @@ protected:
 
 private:
     void retranslate();
-    // Asks the source again and builds the items between the two commands.
+    // Asks the source again and shows the recipes between the two commands if they changed.
     void refresh();
-    void buildRecipeItems();
+    // Sets the items to the recipes shown: the texts of those that differ from `before`, which
+    // kept their items, and of every later one.
+    void showRecipes(const std::vector<Recipe>& before);
+    void choose(QAction* item);
 
     RecipeSource m_recipes;
     std::vector<Recipe> m_shown;
     QAction* m_saveItem = nullptr;
     QAction* m_recipesStart = nullptr; // the separator above the recipes
-    QAction* m_recipesEnd = nullptr;   // the separator below them
+    QAction* m_noRecipeItem = nullptr; // in the menu when there is no recipe
+    bool m_noRecipeItemShown = true;
+    QAction* m_recipesEnd = nullptr; // the separator below them
     QAction* m_deleteItem = nullptr;
-    QList<QAction*> m_recipeItems;
+    QList<QAction*> m_recipeItems; // one for each recipe shown, in its order
 };
 
 } // namespace velimora

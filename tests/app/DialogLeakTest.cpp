@@ -1,5 +1,6 @@
 // The options dialog, the correction dialog and the help window, opened and closed through the
-// main window's commands a thousand times each, leave nothing behind: no window, no widget, no
+// main window's commands a thousand times each, and a thousand switches of the language, leave
+// nothing behind: no window, no widget, no
 // object under the main window or the application, and no growth of the resident memory beyond what
 // the allocator keeps. Under AddressSanitizer, LeakSanitizer checks what is never freed when the
 // program ends; these checks find what is kept alive, which that cannot see.
@@ -8,6 +9,7 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +92,7 @@ private slots:
     void correctionDialogLeavesNothingBehind();
     void helpWindowLeavesNothingBehind();
     void recipeMenuAndDialogsLeaveNothingBehind();
+    void languageSwitchesAndTheHelpWindowLeaveNothingBehind();
 
 private:
     // Opens from the tool bar and the menu in turn.
@@ -268,6 +271,39 @@ void DialogLeakTest::recipeMenuAndDialogsLeaveNothingBehind() {
         },
         answered);
     QCOMPARE(fixture.settingsFile().count("[Ricetta"), 2);
+}
+
+// A round: the other language chosen in the options dialog, then the help window in it. Every
+// widget sets its texts again and the help window lays out its text in new words each time.
+void DialogLeakTest::languageSwitchesAndTheHelpWindowLeaveNothingBehind() {
+    int answered = 0;
+    ModalResponder responder([&answered](QWidget* modal) {
+        if (modal->objectName() == "optionsDialog") {
+            auto* languages = modal->findChild<QComboBox*>("languageCombo");
+            QVERIFY(languages && languages->count() > 1);
+            languages->setCurrentIndex((languages->currentIndex() + 1) % languages->count());
+            QTest::mouseClick(modal->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+            return;
+        }
+        QCOMPARE(modal->objectName(), QString("helpWindow"));
+        ++answered;
+        QTest::mouseClick(modal->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    QAction* options = fixture.find<QAction>("optionsItem");
+    QAction* help = fixture.find<QAction>("aboutItem");
+    QString firstTitle;
+    QString secondTitle;
+    openAndClose(
+        "language switches and help window",
+        [&](int i) {
+            options->trigger();
+            // The change of language is posted to every widget: taken before the help opens.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            (i % 2 ? secondTitle : firstTitle) = fixture.find<QMenu>("recipeMenu")->title();
+            help->trigger();
+        },
+        answered);
+    QVERIFY2(firstTitle != secondTitle, qPrintable(firstTitle + " | " + secondTitle));
 }
 
 VELIMORA_APP_TEST_MAIN(DialogLeakTest)
