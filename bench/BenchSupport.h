@@ -18,7 +18,9 @@ namespace velimora::bench {
 // The main window as the program opens it, with no settings file yet.
 class BenchWindow {
 public:
-    BenchWindow() : window(hintLine, printer, languages, settings.filePath("velimora.INI")) {}
+    BenchWindow() : window(hintLine, printer, languages, settingsPath()) {}
+
+    QString settingsPath() const { return settings.filePath("velimora.INI"); }
 
     // Shows the window and waits until it is on screen and, when asked, active.
     bool show(const char* bench, bool active) {

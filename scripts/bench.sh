@@ -9,7 +9,8 @@
 # - the preview: a refresh, and a key press in the castor field until the castor band is redrawn;
 # - "Calcola" into the window's page, empty, at 1,000 reports and near its capacity; and the
 #   calculation alone, up to the report's lines;
-# - the settings saved at a close, on the disk of the system's temporary folder.
+# - the settings saved at a close, on the disk of the system's temporary folder;
+# - the Ricette menu opened on settings files of 100, 1,000 and 10,000 recipe sections.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELIMORA_BENCH_BUILD:-$root/build}
@@ -32,7 +33,7 @@ bash "$root/scripts/require-tools.sh" bench.sh cmake:cmake free:procps
 echo "== Build (development preset, $build)" >&2
 cmake -S "$root" --preset development -B "$build" >/dev/null
 cmake --build "$build" -j2 --target probed_program bare_window startup_bench preview_bench \
-    page_bench calculate_bench save_bench >/dev/null
+    page_bench calculate_bench save_bench recipe_menu_bench >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -67,6 +68,8 @@ echo
 on_display openbox "$build/bench/preview_bench"
 echo
 on_display openbox "$build/bench/page_bench"
+echo
+on_display openbox "$build/bench/recipe_menu_bench"
 
 echo
 echo "== The calculation alone, up to the report's lines"
