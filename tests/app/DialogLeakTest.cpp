@@ -237,7 +237,7 @@ void DialogLeakTest::helpWindowLeavesNothingBehind() {
     openAndClose("help window", "helpButton", "aboutItem", answered);
 }
 
-// The recipe menu builds its items each time it opens; "Salva come ricetta..." and "Elimina
+// The recipe menu reads the file each time it opens; "Salva come ricetta..." and "Elimina
 // ricetta..." in turn, left with Esc, the save dialog every third time after a name it refuses.
 void DialogLeakTest::recipeMenuAndDialogsLeaveNothingBehind() {
     // Recipes in the file, written before the window reads it.
