@@ -157,16 +157,19 @@ TEST(MixForm, CalculateReplacesOrAppendsTheReport) {
     TextPage page;
     page.appendLine("earlier");
 
+    // The model's report on a page of its own: "earlier" gone.
+    TextPage report;
+    for (const ReportLine& line : modelCalculation("1000", {2, 10, 5, 0}))
+        report.appendLine(line.text, line.fontSize, line.underlined);
+    ASSERT_EQ(report.lines().size(), 8u);
+
     f.form.calculate(page);
-    ASSERT_EQ(page.lines().size(), 8u);
-    EXPECT_EQ(page.lines()[0].text, "Preparazione di ml 1000 di miscela al 15 % di olio");
-    EXPECT_EQ(page.lines()[0].size, 12);
-    EXPECT_EQ(page.lines()[4].text, " 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso");
-    EXPECT_EQ(page.lines()[4].size, 10);
+    EXPECT_EQ(page.lines(), report.lines());
 
     f.form.options().append = true;
     f.form.calculate(page);
-    EXPECT_EQ(page.lines().size(), 16u);
+    ASSERT_EQ(page.lines().size(), 16u);
+    EXPECT_TRUE(std::equal(report.lines().begin(), report.lines().end(), page.lines().begin() + 8));
 }
 
 TEST(MixForm, ACalculationErrorLeavesThePageClearedAndTheInputs) {
