@@ -103,11 +103,13 @@ QLineEdit* makeFigureField(QWidget* parent, const QString& name) {
     return field;
 }
 
-// Shows `value` whole: a field cuts a longer text to its length, which OK would then store.
+// Shows `value` whole: a field cuts a longer text to its length, which OK would then store. A
+// figure wider than the field shows its first digits, the end of it a scroll away.
 void showFigure(QLineEdit* field, double value) {
     const QString text = figureText(value);
     field->setMaxLength(std::max(kFigureLength, int(text.size())));
     field->setText(text);
+    field->setCursorPosition(0);
 }
 
 // Whether the field still shows the figure it was given: the user did not change it, and it is
