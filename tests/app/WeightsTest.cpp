@@ -349,10 +349,10 @@ void WeightsTest::theLanguageChangesWhileThePageIsOpen() {
         auto* pages = dialog->findChild<QTabWidget*>("pages");
         auto* box = dialog->findChild<QCheckBox*>("weightsInReportCheck");
         velimora::LanguageSwitcher english;
-        english.use(velimora::InterfaceLanguage::English);
+        english.use("en");
         QTRY_COMPARE(pages->tabText(2), QString("Weights"));
         QCOMPARE(box->text(), QString("Add the weights to the report"));
-        english.use(velimora::InterfaceLanguage::Italian);
+        english.use("it");
         QTRY_COMPARE(pages->tabText(2), QString("Pesi"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
