@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace velimora {
 
@@ -49,34 +51,37 @@ std::optional<double> shareIn(std::string_view text) {
     return value;
 }
 
-std::string componentName(Component component, const Translation& language) {
+// The oils and the nitromethane, one bit each, to pick the one text that names a set of them.
+int bitOf(Component component) {
     switch (component) {
-    case Component::Alcohol:
-        return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Alcool"));
     case Component::Castor:
-        return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino"));
+        return 1;
     case Component::Synthetic:
-        return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico"));
+        return 2;
     case Component::Nitromethane:
+        return 4;
+    case Component::Alcohol:
         break;
     }
-    return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Nitrometano"));
+    return 0;
 }
 
-// "Olio di Ricino", "Olio di Ricino e Nitrometano", "Alcool, Olio di Ricino e Nitrometano".
+// The components the fuel holds and the wanted mix lacks, one text for each set, so a translation
+// can list them as its language does. Never the alcohol: the wanted mix always has some.
 std::string names(const std::vector<Component>& components, const Translation& language) {
-    std::string joined;
-    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
-        if (!joined.empty())
-            joined += ", ";
-        joined += componentName(components[i], language);
-    }
-    if (components.empty())
-        return joined;
-    const std::string last = componentName(components.back(), language);
-    return joined.empty() ? last
-                          : say(language, QT_TRANSLATE_NOOP("velimora::Correction", "%1 e %2"),
-                                {joined, last});
+    static const char* const lists[] = {
+        "",
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino e Olio Sintetico"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Nitrometano"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino e Nitrometano"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico e Nitrometano"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino, Olio Sintetico e Nitrometano")};
+    int set = 0;
+    for (Component component : components)
+        set |= bitOf(component);
+    return set == 0 ? std::string() : say(language, lists[set]);
 }
 
 CorrectionOutcome refusal(CorrectionField field, std::string message) {
@@ -155,7 +160,19 @@ std::optional<CorrectionOutcome> limitWanted(Request& r, std::optional<LimitedFi
                                              const Translation& language) {
     const LimitedResult limited =
         applyLimits(r.wanted, lastEdited.value_or(LimitedField::Synthetic), options);
-    std::string cuts;
+    // One text for each set of values the limits changed, their new values in order.
+    static const char* const cutLists[] = {
+        "",
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino al %1 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico al %1 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino al %1 %, Olio Sintetico al %2 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Nitrometano al %1 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino al %1 %, Nitrometano al %2 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico al %1 %, Nitrometano al %2 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction",
+                          "Olio di Ricino al %1 %, Olio Sintetico al %2 %, Nitrometano al %3 %")};
+    int set = 0;
+    std::vector<std::string> values;
     std::optional<CorrectionField> first;
     const std::tuple<CorrectionField, int, int, Component> changes[] = {
         {CorrectionField::WantedCastor, r.wanted.castor, limited.values.castor, Component::Castor},
@@ -168,13 +185,13 @@ std::optional<CorrectionOutcome> limitWanted(Request& r, std::optional<LimitedFi
             continue;
         if (!first)
             first = field;
-        if (!cuts.empty())
-            cuts += ", ";
-        cuts += say(language, QT_TRANSLATE_NOOP("velimora::Correction", "%1 al %2 %"),
-                    {componentName(component, language), formatWhole(after)});
+        set |= bitOf(component);
+        values.push_back(formatWhole(after));
     }
     if (!first)
         return std::nullopt;
+    values.resize(3);
+    const std::string cuts = say(language, cutLists[set], {values[0], values[1], values[2]});
     CorrectionOutcome outcome =
         refusal(*first, say(language,
                             QT_TRANSLATE_NOOP("velimora::Correction",

@@ -234,7 +234,8 @@ TEST(MixWeights, TheNoteWhileTypingSaysTheNitromethaneByWeight) {
         options.maxNitroByWeight = c.limit;
         const MixInputs inputs =
             capturedInputs(c.quantity, {c.alcoholOil, c.castor, c.synthetic, c.nitro});
-        EXPECT_EQ(weightNote(inputs, options), c.note);
+        const std::string shown = "ml 15 di Olio totale";
+        EXPECT_EQ(withWeightNote(shown, inputs, options), shown + c.note.value_or(""));
     }
 }
 
