@@ -95,8 +95,10 @@ void writeStoredSettings(IniFile& file, const StoredSettings& s) {
 }
 
 void writeStoredSettings(IniText& ini, const StoredSettings& s) {
-    ini.writeInteger("Form", "Top", s.top);
-    ini.writeInteger("Form", "Left", s.left);
+    if (s.positionKnown) {
+        ini.writeInteger("Form", "Top", s.top);
+        ini.writeInteger("Form", "Left", s.left);
+    }
     ini.writeInteger("Form", "Height", s.height);
     ini.writeInteger("Form", "Width", s.width);
     ini.writeBool("Opitons", "Loaded", s.options.saveOnExit);
