@@ -22,6 +22,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales # the tests run in the users' own locale too
     xvfb openbox xdotool wmctrl # scripts/with-display.sh, the placement and package tests
+    weston qt6-wayland # scripts/with-wayland.sh: the window under a Wayland compositor
     x11-utils # xprop and xwininfo: the placement test, waiting for the window manager
     cups printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream # install_tests
