@@ -1,7 +1,7 @@
-// The program under a Wayland compositor (weston, started by scripts/with-wayland.sh): the window,
-// its dialogs and the keyboard, printing through the print dialog, and the close that saves. A
-// compositor places windows itself and never says where they stand, so the close keeps the
-// position the settings file had. On any other platform every test skips.
+// The program under a Wayland compositor (weston, started by scripts/with-wayland.sh), driven by
+// keys typed into the compositor: the window, its dialogs, printing through the print dialog, and
+// the close that saves. A compositor places windows itself and never says where they stand, so
+// the close keeps the position the settings file had. On any other platform every test skips.
 #include "AppTestMain.h"
 #include "WindowFixture.h"
 
@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSize>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 #include <QWindow>
@@ -86,20 +87,37 @@ std::optional<QString> waitForPrintedText(const QString& dir, const PdfSnapshot&
     }
 }
 
-// A key as the compositor hands it over: to the window with the keyboard focus, which passes it
-// to its focus widget.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTRY_VERIFY(QGuiApplication::focusWindow());
-    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+// Keys typed on the compositor's display, by xdotool's names ("alt+f", "Escape"): they reach the
+// window with the keyboard focus through the compositor, as a user's do. Only such keys let a menu
+// open: a compositor grants a menu's popup only to a real key press or click.
+void typeKeys(const QStringList& keys) {
+    QVERIFY2(
+        !QStandardPaths::findExecutable("xdotool").isEmpty(),
+        "xdotool is missing: apt-get install xdotool (bash scripts/setup.sh --test installs it)");
+    QCOMPARE(QProcess::execute("xdotool", QStringList{"key", "--delay", "50"} + keys), 0);
 }
 
-// Picks a menu item from the keyboard. Qt cannot ask a Wayland compositor to activate a window,
-// so the keys wait until the compositor has given it the keyboard.
-void chooseFromMenu(QWidget& window, Qt::Key menuKey, Qt::Key itemKey) {
-    QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
-    press(menuKey, Qt::AltModifier);
+void typeText(const QString& text) {
+    QCOMPARE(QProcess::execute("xdotool", {"type", "--delay", "50", text}), 0);
+}
+
+// Qt cannot ask a Wayland compositor to activate a window: the keys wait until the compositor has
+// given the window the keyboard.
+void waitForKeyboard(QWidget& window) {
+    QTRY_VERIFY(!QApplication::activePopupWidget() &&
+                QGuiApplication::focusWindow() == window.windowHandle() && window.isActiveWindow());
+}
+
+// Picks a menu item from the keyboard: Alt and the menu's letter, held as a hand holds them until
+// the menu shows (the compositor grants a menu only while its key press is the latest input),
+// then the item's letter.
+void chooseFromMenu(QWidget& window, const QString& menuLetter, const QString& itemLetter) {
+    waitForKeyboard(window);
+    QCOMPARE(QProcess::execute("xdotool", {"keydown", "alt+" + menuLetter}), 0);
     QTRY_VERIFY(QApplication::activePopupWidget());
-    press(itemKey);
+    QVERIFY(QTest::qWaitForWindowExposed(QApplication::activePopupWidget()));
+    QCOMPARE(QProcess::execute("xdotool", {"keyup", "alt+" + menuLetter}), 0);
+    typeKeys({itemLetter});
 }
 
 } // namespace
@@ -158,7 +176,7 @@ void WaylandTest::closeKeepsTheStoredPositionAndSavesTheSize() {
     }
     const QSize outer = w.windowHandle()->frameGeometry().size();
 
-    chooseFromMenu(w, Qt::Key_F, Qt::Key_E);
+    chooseFromMenu(w, "f", "e");
     QTRY_VERIFY(!w.isVisible());
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
     const QStringList expected = positionSaved + QStringList{
@@ -172,39 +190,47 @@ void WaylandTest::closeKeepsTheStoredPositionAndSavesTheSize() {
 // Each dialog opens over the window with the keyboard focus, and goes with its key: Esc, or Enter
 // for the help window, which has no cancel.
 void WaylandTest::dialogsOpenActiveAndAnswerTheKeyboard_data() {
-    QTest::addColumn<int>("menuKey");
-    QTest::addColumn<int>("itemKey");
+    QTest::addColumn<QString>("menuLetter");
+    QTest::addColumn<QString>("itemLetter");
     QTest::addColumn<QString>("dialogClass");
-    QTest::addColumn<int>("closeKey");
-    QTest::newRow("options") << int(Qt::Key_O) << int(Qt::Key_S) << "velimora::OptionsDialog"
-                             << int(Qt::Key_Escape);
-    QTest::newRow("fuel correction") << int(Qt::Key_F) << int(Qt::Key_R)
-                                     << "velimora::FuelCorrectionDialog" << int(Qt::Key_Escape);
-    QTest::newRow("recipe save") << int(Qt::Key_R) << int(Qt::Key_S) << "velimora::RecipeSaveDialog"
-                                 << int(Qt::Key_Escape);
-    QTest::newRow("help") << int(Qt::Key_H) << int(Qt::Key_A) << "velimora::HelpWindow"
-                          << int(Qt::Key_Return);
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("options") << "o"
+                             << "s"
+                             << "velimora::OptionsDialog"
+                             << "Escape";
+    QTest::newRow("fuel correction") << "f"
+                                     << "r"
+                                     << "velimora::FuelCorrectionDialog"
+                                     << "Escape";
+    QTest::newRow("recipe save") << "r"
+                                 << "s"
+                                 << "velimora::RecipeSaveDialog"
+                                 << "Escape";
+    QTest::newRow("help") << "h"
+                          << "a"
+                          << "velimora::HelpWindow"
+                          << "Return";
 }
 
 void WaylandTest::dialogsOpenActiveAndAnswerTheKeyboard() {
-    QFETCH(int, menuKey);
-    QFETCH(int, itemKey);
+    QFETCH(QString, menuLetter);
+    QFETCH(QString, itemLetter);
     QFETCH(QString, dialogClass);
-    QFETCH(int, closeKey);
+    QFETCH(QString, closeKey);
     fixture.open();
     QString shown;
     QPointer<QWidget> opened;
     fixture.watchdog().answerNext([&](QWidget* dialog) {
         shown = dialog->metaObject()->className();
         opened = dialog;
-        QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
+        waitForKeyboard(*dialog);
         QCOMPARE(dialog->windowHandle()->transientParent(), fixture.window().windowHandle());
-        press(Qt::Key(closeKey));
+        typeKeys({closeKey});
     });
-    chooseFromMenu(fixture.window(), Qt::Key(menuKey), Qt::Key(itemKey));
+    chooseFromMenu(fixture.window(), menuLetter, itemLetter);
     QTRY_COMPARE(shown, dialogClass);
     QTRY_VERIFY(!opened || !opened->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), &fixture.window());
+    waitForKeyboard(fixture.window());
 }
 
 // The mix typed into the fields, "Calcola" and "Stampa..." from the File menu, and the print
@@ -216,26 +242,26 @@ void WaylandTest::typedMixPrintsThroughThePrintDialog() {
     QVERIFY2(!QPrinterInfo::defaultPrinterName().isEmpty(),
              "VELIMORA_CUPS_PDF_DIR is set but the system has no default printer");
     fixture.open();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), fixture.window().windowHandle());
-    // A quantity no other printing test uses, to tell this job's PDF from theirs.
-    QTest::keyClicks(fixture.quantityEdit(), "4321");
-    for (const auto& [field, value] :
-         {std::pair{"castorEdit", "10"}, {"syntheticEdit", "5"}, {"nitroEdit", "2"}}) {
-        fixture.field(field)->setFocus();
-        QTest::keyClick(fixture.field(field), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(fixture.field(field), value);
+    waitForKeyboard(fixture.window());
+    // A quantity no other printing test uses, to tell this job's PDF from theirs; past the oil in
+    // the alcohol, each field's text selected by Tab, then replaced.
+    typeText("4321");
+    typeKeys({"Tab"});
+    for (const char* percent : {"10", "5", "2"}) {
+        typeKeys({"Tab"});
+        typeText(percent);
     }
-    chooseFromMenu(fixture.window(), Qt::Key_F, Qt::Key_C);
+    chooseFromMenu(fixture.window(), "f", "c");
     QTRY_VERIFY(!fixture.pageTexts().isEmpty());
 
     const PdfSnapshot before = snapshotPdfs(queueOutput);
     bool dialogShown = false;
     fixture.watchdog().answerNext([&](QWidget* dialog) {
         dialogShown = qobject_cast<QPrintDialog*>(dialog) != nullptr;
-        QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
-        press(Qt::Key_Return);
+        waitForKeyboard(*dialog);
+        typeKeys({"Return"});
     });
-    chooseFromMenu(fixture.window(), Qt::Key_F, Qt::Key_S);
+    chooseFromMenu(fixture.window(), "f", "s");
     QTRY_VERIFY(dialogShown);
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
     const std::optional<QString> printed =

@@ -44,8 +44,20 @@ if ! focused; then
     kill "$app" 2>/dev/null || true
     exit 1
 fi
+# Alt and the menu's letter held, as a hand holds them, until the compositor has shown the menu
+# (it grants a menu only while its key press is the latest input), then the item's letter.
+choose() {
+    local menus before
+    menus() { grep -c 'ev xdg_popup@[0-9]*\.configure(' "$WESTON_LOG" || true; }
+    before=$(menus)
+    xdotool keydown "alt+$1"
+    for _ in $(seq 600); do [ "$(menus)" -gt "$before" ] && break; sleep 0.05; done
+    xdotool keyup "alt+$1"
+    xdotool key "$2"
+}
 xdotool type --delay 50 2500
-xdotool key --delay 100 alt+f c alt+f e
+choose f c
+choose f e
 for _ in $(seq 1200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$app" 2>/dev/null; then
     echo "still running 60 s after Alt+F, E"
