@@ -132,11 +132,38 @@ std::string nitroText(const BatchWeight& batch, int limit, const Translation& la
 
 } // namespace
 
+bool isDensity(double value) {
+    return value >= kLeastFigure && value <= kGreatestFigure;
+}
+
+bool isPrice(double value) {
+    return value == 0.0 || isDensity(value);
+}
+
+WeightOptions usableWeights(const WeightOptions& options) {
+    const WeightOptions d;
+    WeightOptions usable = options;
+    const auto keep = [](double& value, double def, bool (*taken)(double)) {
+        if (!taken(value))
+            value = def;
+    };
+    keep(usable.densities.alcohol, d.densities.alcohol, isDensity);
+    keep(usable.densities.castor, d.densities.castor, isDensity);
+    keep(usable.densities.synthetic, d.densities.synthetic, isDensity);
+    keep(usable.densities.nitromethane, d.densities.nitromethane, isDensity);
+    keep(usable.prices.alcohol, d.prices.alcohol, isPrice);
+    keep(usable.prices.castor, d.prices.castor, isPrice);
+    keep(usable.prices.synthetic, d.prices.synthetic, isPrice);
+    keep(usable.prices.nitromethane, d.prices.nitromethane, isPrice);
+    return usable;
+}
+
 double alcoholAsBoughtDensity(double alcoholOil, const ComponentValues& d) {
     return ((100.0 - alcoholOil) * d.alcohol + alcoholOil * d.synthetic) / 100.0;
 }
 
-Pour weighPour(PourKind kind, double ml, const WeightOptions& options, double alcoholOil) {
+Pour weighPour(PourKind kind, double ml, const WeightOptions& given, double alcoholOil) {
+    const WeightOptions options = usableWeights(given);
     Pour pour;
     pour.kind = kind;
     pour.ml = ml;
@@ -193,7 +220,7 @@ std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchW
                                     const Translation& language) {
     std::vector<ReportLine> lines;
     const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
-    const ComponentValues& d = options.densities;
+    const ComponentValues d = usableWeights(options).densities;
     add(say(language,
             QT_TRANSLATE_NOOP("velimora::Report",
                               "Pesi (g/ml: Alcool %1, Ricino %2, Sintetico %3, Nitrometano %4)"),
@@ -248,7 +275,7 @@ std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                  "Pesi: miscela impossibile con questi valori")),
                  10, false},
                 {"", 10, false}};
-    return weightLines(pours, batch, anyPrice(options.prices), options, language);
+    return weightLines(pours, batch, anyPrice(usableWeights(options).prices), options, language);
 }
 
 std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,

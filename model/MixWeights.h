@@ -45,6 +45,23 @@ struct BatchWeight {
     double costPerLitre = 0;
 };
 
+// The figures the options page takes for a density or a price, the same for the settings file.
+// They hold every figure its field took when it held 16 characters typed without an exponent
+// (".000000000000001" to "9999999999999999"), so a figure saved then reads the same; beyond them
+// the weights of any quantity could overflow to infinity.
+inline constexpr double kLeastFigure = 1e-15;
+inline constexpr double kGreatestFigure = 1e16;
+
+// A density from kLeastFigure to kGreatestFigure g/ml.
+bool isDensity(double value);
+// A price of 0, or from kLeastFigure to kGreatestFigure € per litre.
+bool isPrice(double value);
+
+// `options` with each density and price that is none of those at its default. Every function
+// below weighs with these, so no figure a caller brings makes a weight, a share or a cost
+// infinite or no number.
+WeightOptions usableWeights(const WeightOptions& options);
+
 // The density of the alcohol as bought: methanol with `alcoholOil` % of oil, the oil weighed at
 // the synthetic oil's density.
 double alcoholAsBoughtDensity(double alcoholOil, const ComponentValues& densities);

@@ -56,8 +56,11 @@ if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests also run in the users' own locale, whose decimal separator is a comma.
-if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
-    echo "Generating the it_IT.UTF-8 locale"
-    localedef -i it_IT -c -f UTF-8 -A /usr/share/locale/locale.alias it_IT.UTF-8
-fi
+# The tests also run in the users' own locales: Italian, whose decimal separator is a comma, and
+# English, whose is a point.
+for locale in it_IT en_US; do
+    if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
+        echo "Generating the $locale.UTF-8 locale"
+        localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias "$locale.UTF-8"
+    fi
+done

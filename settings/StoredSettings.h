@@ -39,12 +39,14 @@ struct StoredSettings {
 };
 
 // Every entry, each with its default, from one read of the file; the placement defaults to 10,10
-// and five sixths of `screen`.
+// and five sixths of `screen`. The numbers of "Components" follow the locale's decimal separator,
+// the densities and prices of "Pesi" take either, within the ranges the options page takes.
 StoredSettings readStoredSettings(const IniFile& ini, QSize screen);
 
 // The placement, the save flag and the maximized state; the options and the components only when
 // `stored.options.saveOnExit` is on, the weight options' section "Pesi" among them only when the
-// file would read back other weight options than those stored; the language, whatever the save
+// file would read back other weight options than those stored (and then without its entries that
+// already read as their values); the language, whatever the save
 // flag says, also only when the file would read back another. One after the other, as separate
 // writes would leave them, into the text of the file; then the file is replaced once. Throws
 // IniWriteError (or IniRefusedError) when the file cannot be replaced, which is then left as it

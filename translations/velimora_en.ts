@@ -688,6 +688,14 @@ Years of development: %2</translation>
         <source>%1: il prezzo deve essere un numero da 0 in su, in € al litro.</source>
         <translation>%1: the price must be a number of 0 or more, in € per litre.</translation>
     </message>
+    <message>
+        <source>%1: la densità deve essere tra %2 e %3 g/ml.</source>
+        <translation>%1: the density must be between %2 and %3 g/ml.</translation>
+    </message>
+    <message>
+        <source>%1: il prezzo deve essere 0 o tra %2 e %3 € al litro.</source>
+        <translation>%1: the price must be 0 or between %2 and %3 € per litre.</translation>
+    </message>
 </context>
 <context>
     <name>velimora::Preview</name>
