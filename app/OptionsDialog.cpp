@@ -189,10 +189,8 @@ void OptionsDialog::createGeneralPage() {
     m_languageLabel->setObjectName("languageLabel");
     m_languageCombo = new QComboBox(m_generalPanel);
     m_languageCombo->setObjectName("languageCombo");
-    m_languageCombo->addItem(QStringLiteral("Italiano"),
-                             QVariant::fromValue(int(InterfaceLanguage::Italian)));
-    m_languageCombo->addItem(QStringLiteral("English"),
-                             QVariant::fromValue(int(InterfaceLanguage::English)));
+    for (const QString& language : m_languages.languages())
+        m_languageCombo->addItem(m_languages.nativeName(language), language);
     m_languageLabel->setBuddy(m_languageCombo);
     languageRow->addWidget(m_languageLabel);
     languageRow->addWidget(m_languageCombo, 1);
@@ -377,8 +375,7 @@ void OptionsDialog::fillControls() {
     m_appendCheck->setChecked(m_options.append);
     m_maxOilEdit->setValue(m_options.maxOil);
     m_maxNitroEdit->setValue(m_options.maxNitro);
-    m_languageCombo->setCurrentIndex(
-        m_languageCombo->findData(QVariant::fromValue(int(m_languages.current()))));
+    m_languageCombo->setCurrentIndex(m_languageCombo->findData(m_languages.current()));
     WeightOptions weights = m_weights;
     const auto densities = figures(weights.densities);
     const auto prices = figures(weights.prices);
@@ -460,7 +457,7 @@ bool OptionsDialog::writeOptions() {
     m_options.maxNitro = m_maxNitroEdit->commitValue();
     m_weights = weights;
     // Every open window takes the language at once.
-    m_languages.use(InterfaceLanguage(m_languageCombo->currentData().toInt()));
+    m_languages.use(m_languageCombo->currentData().toString());
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace velimora {
@@ -115,19 +117,19 @@ bool anyBelowZero(const std::vector<Pour>& pours) {
     return std::any_of(pours.begin(), pours.end(), [](const Pour& p) { return p.ml < 0.0; });
 }
 
-std::string nitroText(const BatchWeight& batch, int limit, const Translation& language) {
-    std::string note = " - ";
-    note +=
-        fillIn(language.text("velimora::Preview",
-                             QT_TRANSLATE_NOOP("velimora::Preview", "Nitrometano %1 % in peso")),
-               {formatFixed(batch.nitroPercent, 1)});
-    if (overNitroLimit(batch.nitroPercent, limit)) {
-        note += " - ";
-        note += fillIn(language.text("velimora::Preview",
-                                     QT_TRANSLATE_NOOP("velimora::Preview", "oltre il %1 %")),
-                       {formatWhole(limit)});
-    }
-    return note;
+std::string withNitroText(std::string_view shown, const BatchWeight& batch, int limit,
+                          const Translation& language) {
+    const std::string share = formatFixed(batch.nitroPercent, 1);
+    if (overNitroLimit(batch.nitroPercent, limit))
+        return fillIn(language.text("velimora::Preview",
+                                    QT_TRANSLATE_NOOP("velimora::Preview",
+                                                      "%1 - Nitrometano %2 % in peso - oltre il "
+                                                      "%3 %")),
+                      {shown, share, formatWhole(limit)});
+    return fillIn(
+        language.text("velimora::Preview",
+                      QT_TRANSLATE_NOOP("velimora::Preview", "%1 - Nitrometano %2 % in peso")),
+        {shown, share});
 }
 
 } // namespace
@@ -278,19 +280,19 @@ std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
     return weightLines(pours, batch, anyPrice(usableWeights(options).prices), options, language);
 }
 
-std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,
-                                      const Translation& language) {
+std::string withWeightNote(std::string_view shown, const MixInputs& inputs,
+                           const WeightOptions& options, const Translation& language) {
     const float q = inputs.quantity > 0 ? static_cast<float>(inputs.quantity) : kReferenceQuantity;
     MixAmounts amounts;
     try {
         amounts = computeAmounts(inputs, q);
     } catch (const DivisionByZero&) {
-        return std::nullopt; // values typed far out of range, which "Calcola" reports
+        return std::string(shown); // values typed far out of range, which "Calcola" reports
     }
     const std::vector<Pour> pours = calculationPours(inputs, amounts, options);
     if (anyBelowZero(pours))
-        return std::nullopt;
-    return nitroText(batchWeight(pours, q), options.maxNitroByWeight, language);
+        return std::string(shown);
+    return withNitroText(shown, batchWeight(pours, q), options.maxNitroByWeight, language);
 }
 
 } // namespace velimora

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velimora {
@@ -95,9 +96,10 @@ std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                const WeightOptions& options,
                                                const Translation& language = italian());
 
-// What the status line adds to the oil total while typing: " - Nitrometano 2.8 % in peso", and
-// " - oltre il 16 %" above the limit. None for a mix that cannot be made.
-std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,
-                                      const Translation& language = italian());
+// What the status line shows while typing, `shown` (the oil total), with the nitromethane by
+// weight after it: "... - Nitrometano 2.8 % in peso", and "... - oltre il 16 %" above the limit.
+// `shown` alone for a mix that cannot be made.
+std::string withWeightNote(std::string_view shown, const MixInputs& inputs,
+                           const WeightOptions& options, const Translation& language = italian());
 
 } // namespace velimora

@@ -4,9 +4,6 @@
 #include "IniValues.h"
 #include "MixWeights.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace velimora {
 
 namespace {
@@ -14,11 +11,8 @@ namespace {
 constexpr const char* kInterface = "Interfaccia";
 constexpr const char* kLanguage = "Lingua";
 
-InterfaceLanguage languageIn(const IniText& ini) {
-    std::string name = ini.readString(kInterface, kLanguage);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name == "en" ? InterfaceLanguage::English : InterfaceLanguage::Italian;
+std::string languageIn(const IniText& ini, const LanguageRule& languages) {
+    return languages.languageOf(ini.readString(kInterface, kLanguage));
 }
 
 // The section that keeps what weighing the mix needs; a file never holds it while all of it is
@@ -89,7 +83,8 @@ void writeWeights(IniText& ini, const WeightOptions& w) {
 
 } // namespace
 
-StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
+StoredSettings readStoredSettings(const IniFile& file, QSize screen,
+                                  const LanguageRule& languages) {
     const IniText ini = file.read();
     StoredSettings d;
     d.height = screen.height() * 5 / 6;
@@ -111,15 +106,15 @@ StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
     s.castor = ini.readFloat("Components", "Ricino", d.castor);
     s.synthetic = ini.readFloat("Components", "Sintetico", d.synthetic);
     s.nitromethane = ini.readFloat("Components", "Nitrometano", d.nitromethane);
-    s.language = languageIn(ini);
+    s.language = languageIn(ini, languages);
     return s;
 }
 
-void writeStoredSettings(IniFile& file, const StoredSettings& s) {
-    file.update([&](IniText& ini) { writeStoredSettings(ini, s); });
+void writeStoredSettings(IniFile& file, const StoredSettings& s, const LanguageRule& languages) {
+    file.update([&](IniText& ini) { writeStoredSettings(ini, s, languages); });
 }
 
-void writeStoredSettings(IniText& ini, const StoredSettings& s) {
+void writeStoredSettings(IniText& ini, const StoredSettings& s, const LanguageRule& languages) {
     if (s.positionKnown) {
         ini.writeInteger("Form", "Top", s.top);
         ini.writeInteger("Form", "Left", s.left);
@@ -142,10 +137,9 @@ void writeStoredSettings(IniText& ini, const StoredSettings& s) {
         writeWeights(ini, s.weights);
     }
     // Like the placement, the language is kept whatever the save flag says; by the same rule as
-    // the weights, a file that never left Italian gets no entry for it.
-    if (languageIn(ini) != s.language)
-        ini.writeString(kInterface, kLanguage,
-                        s.language == InterfaceLanguage::English ? "en" : "it");
+    // the weights, a file that never left the system's language gets no entry for it.
+    if (languageIn(ini, languages) != s.language)
+        ini.writeString(kInterface, kLanguage, s.language);
 }
 
 } // namespace velimora

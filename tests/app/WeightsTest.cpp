@@ -350,10 +350,10 @@ void WeightsTest::theLanguageChangesWhileThePageIsOpen() {
         auto* pages = dialog->findChild<QTabWidget*>("pages");
         auto* box = dialog->findChild<QCheckBox*>("weightsInReportCheck");
         velimora::LanguageSwitcher english;
-        english.use(velimora::InterfaceLanguage::English);
+        english.use("en");
         QTRY_COMPARE(pages->tabText(2), QString("Weights"));
         QCOMPARE(box->text(), QString("Add the weights to the report"));
-        english.use(velimora::InterfaceLanguage::Italian);
+        english.use("it");
         QTRY_COMPARE(pages->tabText(2), QString("Pesi"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -378,8 +378,8 @@ void WeightsTest::anAbsurdDensityInTheFileWeighsAsItsDefaultAndWarns() {
     const velimora::MixInputs inputs = velimora::capturedInputs(1000, mix);
     QCOMPARE(texts.size(),
              modelPage(velimora::testing::modelCalculation("1000", mix, unchecked)).size() + 1);
-    const QString note = QString::fromStdString(*velimora::weightNote(inputs, weighed()));
-    QVERIFY(note != QString::fromStdString(*velimora::weightNote(inputs, unchecked)));
+    const QString note = QString::fromStdString(velimora::withWeightNote("", inputs, weighed()));
+    QVERIFY(note != QString::fromStdString(velimora::withWeightNote("", inputs, unchecked)));
     QVERIFY2(status().endsWith(note), qPrintable(status()));
     fixture.window().close();
     // The other options' sections follow, written as always.

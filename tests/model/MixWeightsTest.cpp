@@ -254,7 +254,8 @@ TEST(MixWeights, TheNoteWhileTypingSaysTheNitromethaneByWeight) {
         options.maxNitroByWeight = c.limit;
         const MixInputs inputs =
             capturedInputs(c.quantity, {c.alcoholOil, c.castor, c.synthetic, c.nitro});
-        EXPECT_EQ(weightNote(inputs, options), c.note);
+        const std::string shown = "ml 15 di Olio totale";
+        EXPECT_EQ(withWeightNote(shown, inputs, options), shown + c.note.value_or(""));
     }
 }
 
@@ -392,7 +393,7 @@ TEST(MixWeights, AnyFigureWeighsAsThePageWouldTakeIt) {
                       formatGeneral(double(dSynthetic)) + ", Nitrometano " +
                       formatGeneral(double(dNitro)) + ")");
         EXPECT_EQ(text.find("Costo: ") != std::string::npos, cost > 0) << text;
-        const std::string note = weightNote(inputs, w).value_or("");
+        const std::string note = withWeightNote("", inputs, w);
         EXPECT_EQ(note.find("oltre") != std::string::npos, share > 16) << note;
     }
 }
