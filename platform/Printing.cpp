@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <utility>
 
 namespace velimora {
 

@@ -20,7 +20,10 @@
 #include <QSet>
 #include <QToolButton>
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <tuple>
 
 using velimora::testing::WindowFixture;
 

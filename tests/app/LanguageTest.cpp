@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 using velimora::testing::ModalResponder;
 using velimora::testing::WindowFixture;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
