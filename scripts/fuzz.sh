@@ -13,7 +13,7 @@ cd "$root"
 if [ "$(id -u)" = 0 ] && [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
     bash scripts/setup.sh --test
 fi
-bash scripts/require-tools.sh fuzz.sh clang++-14:clang-14
+bash scripts/require-tools.sh fuzz.sh clang++:clang libclang-rt-dev
 
 cmake --preset fuzzing >/dev/null
 cmake --build --preset fuzzing -j"$(nproc)"
