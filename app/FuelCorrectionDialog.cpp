@@ -22,6 +22,8 @@ namespace velimora {
 
 namespace {
 
+// Line edits, also for whole numbers: a spin box silently puts back or refuses a number out of its
+// range, where OK here says what the field takes; and the fuel's ml and the quantity start empty.
 QLineEdit* makeField(QWidget* parent, const char* name, int width) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);

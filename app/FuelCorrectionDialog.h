@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FuelCorrection.h"
+#include "CorrectionForm.h"
 #include "PercentLimits.h"
 #include "ProgramDialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FuelCorrection.h"
+#include "CorrectionForm.h"
 #include "MixFields.h"
 #include "MixTypes.h"
 #include "PercentLimits.h"

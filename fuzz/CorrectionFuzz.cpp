@@ -5,7 +5,7 @@
 // after the report, then the bytes of the two maxima and the four densities. OK either gives the
 // lines of a report in its style, or a message and the field to put right; nothing undefined.
 
-#include "FuelCorrection.h"
+#include "CorrectionForm.h"
 #include "FuzzSupport.h"
 
 #include <cmath>

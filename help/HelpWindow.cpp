@@ -7,7 +7,6 @@
 #include "LinkLabel.h"
 #include "MailLink.h"
 #include "Pictures.h"
-#include "WindowTypes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -108,7 +106,7 @@ QList<QRect> screenGeometries() {
 }
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : ProgramDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("helpWindow");
     setWindowTitle("Velimora - Help");
     setFixedSize(432, 298);
@@ -125,12 +123,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     move(centredOnDesktop(screenGeometries(), outerSize()));
 }
 
-void HelpWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        askForNoMinimizeBox(*this);
-        windowHandle()->installEventFilter(this);
-    }
-    QDialog::showEvent(event);
+void HelpWindow::aboutToShow() {
+    windowHandle()->installEventFilter(this);
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ProgramDialog.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -28,7 +29,7 @@ QList<QRect> screenGeometries();
 
 // The program's about box and only documentation: a header with a picture and the author's mail
 // links, the help text and an OK button. Clicking the picture opens the About box.
-class HelpWindow : public QDialog {
+class HelpWindow : public ProgramDialog {
     Q_OBJECT
 
 public:
@@ -36,10 +37,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Its texts are set once: modal, it is closed before the options can change the language.
+    void retranslate() override {}
+    void aboutToShow() override;
+
     void createHeader();
     void createHelpText();
     void createButtonPanel();

@@ -46,50 +46,32 @@ struct Correction {
 Correction solveCorrection(double fuelMl, const Shares& fuel, const Shares& wanted,
                            std::optional<double> quantity);
 
-// The correction dialog's fields as typed.
-struct CorrectionTexts {
-    std::string fuelMl;
-    std::string fuelCastor;
-    std::string fuelSynthetic;
-    std::string fuelNitro;
-    bool byWeight = false; // the fuel's percentages are by weight
-    std::string wantedCastor;
-    std::string wantedSynthetic;
-    std::string wantedNitro;
-    std::string quantity; // empty: all of the fuel on hand
-    bool operator==(const CorrectionTexts&) const = default;
+// A correction asked for, in numbers: `fuelMl` ml of a fuel with the shares `fuel` (by volume,
+// or by weight as a label may give them), to be made into the whole percentages `wanted`; no
+// quantity for all of the fuel.
+struct CorrectionRequest {
+    std::int32_t fuelMl = 0;
+    Shares fuel{};
+    bool byWeight = false;
+    LimitedPercents wanted;
+    std::optional<std::int32_t> quantity;
 };
 
-// The fields, in their tab order.
-enum class CorrectionField {
-    FuelMl,
-    FuelCastor,
-    FuelSynthetic,
-    FuelNitro,
-    WantedCastor,
-    WantedSynthetic,
-    WantedNitro,
-    Quantity,
-};
+// The fuel's shares by volume: as given, or turned from weight with the densities.
+Shares fuelByVolume(const CorrectionRequest& request, const ComponentValues& densities);
 
-// What OK in the correction dialog comes to: the report's lines, or why there are none, with
-// the field to put right. When the limits cut the wanted mix, `limitedWanted` holds what they
-// left, for the fields to show.
-struct CorrectionOutcome {
-    std::vector<ReportLine> lines;
-    std::string message;
-    std::optional<CorrectionField> field;
-    std::optional<LimitedPercents> limitedWanted;
-};
+// The request solved, the fuel by volume.
+Correction solveCorrection(const CorrectionRequest& request, const ComponentValues& densities);
 
-// Reads the fields, holds the wanted mix within the options' maxima as the main window's fields
-// are held (the oil field edited last is the one cut; without one, the synthetic), solves, and
-// writes the report: a 12-point underlined header, the millilitres to pour, the total, an empty
-// line, and the weights when the weight options ask for them. A field out of range, a fuel above
-// 100 %, a wanted mix with no alcohol, values the limits cut and a fuel that adding cannot correct
-// give a message and no lines.
-CorrectionOutcome correctFuel(const CorrectionTexts& texts, std::optional<LimitedField> lastEdited,
-                              const MixOptions& options, const WeightOptions& weights,
-                              const Translation& language = italian());
+// The report of a solved request: a 12-point underlined header, the millilitres to pour, the
+// total, an empty line, and the weights when the weight options ask for them.
+std::vector<ReportLine> correctionReport(const CorrectionRequest& request,
+                                         const Correction& correction, const WeightOptions& weights,
+                                         const Translation& language = italian());
+
+// A component's name, and a list of them as a sentence names them ("Olio di Ricino e
+// Nitrometano").
+std::string componentName(Component component, const Translation& language);
+std::string componentNames(const std::vector<Component>& components, const Translation& language);
 
 } // namespace velimora

@@ -1,6 +1,5 @@
 #include "SpinEdit.h"
 
-#include "Conversions.h"
 #include "EventGuard.h"
 
 #include <QAccessible>
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace velimora {
 
@@ -49,28 +49,27 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent), m_lastText(QStri
 }
 
 int SpinEdit::commitValue() {
-    if (const auto value = parseWholeNumber(lineEdit()->text().toStdString()))
-        return *value;
-    setEditText(QString::number(m_minValue));
-    return m_minValue;
+    const std::string text = lineEdit()->text().toStdString();
+    const int value = m_rule.value(text);
+    if (m_rule.rewritesOnCommit(text))
+        setValue(value);
+    return value;
 }
 
 int SpinEdit::value() const {
-    return parseWholeNumber(lineEdit()->text().toStdString()).value_or(m_minValue);
+    return m_rule.value(lineEdit()->text().toStdString());
 }
 
 int SpinEdit::minimum() const {
-    return hasBounds() ? m_minValue : std::numeric_limits<int>::min();
+    return m_rule.minimum();
 }
 
 int SpinEdit::maximum() const {
-    return hasBounds() ? m_maxValue : std::numeric_limits<int>::max();
+    return m_rule.maximum();
 }
 
 void SpinEdit::setValue(int value) {
-    if (hasBounds())
-        value = std::clamp(value, m_minValue, m_maxValue);
-    setEditText(QString::number(value));
+    setEditText(QString::fromStdString(m_rule.textOf(value)));
 }
 
 QString SpinEdit::editText() const {
@@ -215,7 +214,7 @@ void SpinEdit::focusMoved(QWidget*, QWidget* now) {
 void SpinEdit::clampOnExit() {
     // Reading also puts the lower bound over a text that is no number.
     const int current = commitValue();
-    if (hasBounds() && (current < m_minValue || current > m_maxValue))
+    if (m_rule.outOfBounds(current))
         setValue(current);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpinRule.h"
+
 #include <QAbstractSpinBox>
 #include <QMetaObject>
 
@@ -26,8 +28,8 @@ public:
     int commitValue();
     void setValue(int value);
 
-    void setMinValue(int value) { m_minValue = value; }
-    void setMaxValue(int value) { m_maxValue = value; }
+    void setMinValue(int value) { m_rule.setLowest(value); }
+    void setMaxValue(int value) { m_rule.setHighest(value); }
     void setIncrement(int value) { m_increment = value; }
 
     // The value the text shows, read without touching it: the lower bound for a text that is no
@@ -69,7 +71,6 @@ private:
     bool handleKey(QKeyEvent* event);
     void onTextChanged(const QString& text);
     void focusMoved(QWidget* old, QWidget* now);
-    bool hasBounds() const { return m_minValue != m_maxValue; }
     // Leaving the field clamps it; the focus gone to a menu, a popup or another window has not
     // left it yet, so where it goes from there decides.
     void clampOnExit();
@@ -77,8 +78,7 @@ private:
 
     QString m_lastText;
     QMetaObject::Connection m_exitWatch;
-    int m_minValue = 0;
-    int m_maxValue = 0;
+    SpinRule m_rule{0, 0};
     int m_increment = 1;
 };
 

@@ -2,8 +2,10 @@
 // their tab order, OK with Enter, Annulla with Esc; what goes on the results page and what does
 // not.
 #include "AppTestMain.h"
+#include "ModelReports.h"
 #include "WindowFixture.h"
 
+#include "CorrectionForm.h"
 #include "LanguageSwitcher.h"
 
 #include "HintLine.h"
@@ -20,35 +22,39 @@
 #include <QSet>
 #include <QToolButton>
 
-#include <cstddef>
 #include <functional>
-#include <initializer_list>
+#include <optional>
+#include <string>
 #include <tuple>
 
 using velimora::testing::WindowFixture;
 
 namespace {
 
-const QStringList kAllOfIt = {
-    "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
-    "per avere 4 % Ricino, 14 % Sintetico, 10 % Nitrometano:",
-    "   2.8 ml di Olio di Ricino da aggiungere",
-    "   9.7 ml di Olio Sintetico da aggiungere",
-    "  56.9 ml di Nitrometano da aggiungere",
-    "1069.4 ml di miscela in tutto",
-    "",
-};
+using velimora::testing::correctionOf;
 
-const QStringList kFromFiveLitres = {
-    "Correzione di ml 5000 di miscela (4 % Ricino, 14 % Sintetico, 8 % Nitrometano)",
-    "per avere 2 % Ricino, 16 % Sintetico, 10 % Nitrometano:",
-    " 500.0 ml della miscela che hai",
-    " 350.0 ml di Alcool da aggiungere",
-    "  90.0 ml di Olio Sintetico da aggiungere",
-    "  60.0 ml di Nitrometano da aggiungere",
-    "1000.0 ml di miscela in tutto",
-    "",
-};
+// The two examples: all of the fuel on hand, and 1000 ml of 5000.
+const velimora::CorrectionRequest kAllOfIt = correctionOf(1000, 4, 14, 5, false, 4, 14, 10);
+const velimora::CorrectionRequest kFromFiveLitres =
+    correctionOf(5000, 4, 14, 8, false, 2, 16, 10, 1000);
+
+// The page the model's lines make.
+QStringList modelPage(const velimora::CorrectionRequest& request,
+                      const velimora::WeightOptions& weights = {}) {
+    QStringList texts;
+    for (const std::string& text :
+         velimora::testing::textsOf(velimora::testing::modelCorrection(request, weights)))
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
+// What the form says to fields typed so; the dialog must show the same.
+QString formMessage(const velimora::CorrectionTexts& typed,
+                    std::optional<velimora::LimitedField> lastEdited = std::nullopt) {
+    return QString::fromStdString(
+        velimora::correctFuel(typed, lastEdited, velimora::MixOptions{}, velimora::WeightOptions{})
+            .message);
+}
 
 const QStringList kTabOrder = {
     "fuelMlEdit",   "fuelCastorEdit",   "fuelSyntheticEdit",   "fuelNitroEdit",
@@ -156,7 +162,7 @@ void FuelCorrectionTest::bothExamplesByKeyboard() {
         QTRY_VERIFY(!dialog->isVisible());
     });
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
-    QCOMPARE(pageTexts(), kAllOfIt);
+    QCOMPARE(pageTexts(), modelPage(kAllOfIt));
     const auto lines = page()->lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines[i].pointSize, i < 2 ? 12.0 : 10.0);
@@ -182,12 +188,12 @@ void FuelCorrectionTest::bothExamplesByKeyboard() {
         press(Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_VERIFY(!dialog->isVisible());
     });
-    QCOMPARE(pageTexts(), kFromFiveLitres);
+    QCOMPARE(pageTexts(), modelPage(kFromFiveLitres));
 
     // Appending, as "Calcola" does with the option on.
     fixture.window().options().append = true;
     withDialog([](QWidget*) { press(Qt::Key_Return); });
-    QCOMPARE(pageTexts(), kFromFiveLitres + kFromFiveLitres);
+    QCOMPARE(pageTexts(), modelPage(kFromFiveLitres) + modelPage(kFromFiveLitres));
 }
 
 void FuelCorrectionTest::theTabOrderAndEsc() {
@@ -213,24 +219,24 @@ void FuelCorrectionTest::theTabOrderAndEsc() {
 void FuelCorrectionTest::aBadFieldOrTheImpossibleCaseAppendsNothing_data() {
     QTest::addColumn<QStringList>("typed"); // the fields in tab order, the combo left out
     QTest::addColumn<QString>("focused");
-    QTest::addColumn<QString>("message");
     // clang-format off
-    QTest::newRow("castor left empty") << QStringList{"1000", "", "14", "5", "4", "14", "10", ""} << "fuelCastorEdit"
-        << "% Olio di Ricino della miscela che hai: scrivi un numero da 0 a 99.9, con al più un decimale.";
-    QTest::newRow("nitromethane above 99") << QStringList{"1000", "4", "14", "5", "4", "14", "120", ""} << "wantedNitroEdit"
-        << "% Nitrometano della miscela voluta: scrivi un numero intero da 0 a 99.";
-    QTest::newRow("a word for the quantity") << QStringList{"1000", "4", "14", "5", "4", "14", "10", "tutta"} << "quantityEdit"
-        << "ml da preparare: scrivi un numero intero da 1 a 99999, o lascialo vuoto per usare tutta la miscela che hai.";
-    QTest::newRow("the impossible case") << QStringList{"1000", "4", "14", "5", "0", "18", "10", ""} << "quantityEdit"
-        << "Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene Olio di Ricino, che la miscela "
-           "voluta non ha. Scrivi i ml da preparare per usarne solo una parte.";
+    QTest::newRow("castor left empty") << QStringList{"1000", "", "14", "5", "4", "14", "10", ""} << "fuelCastorEdit";
+    QTest::newRow("nitromethane above 99") << QStringList{"1000", "4", "14", "5", "4", "14", "120", ""} << "wantedNitroEdit";
+    QTest::newRow("a word for the quantity") << QStringList{"1000", "4", "14", "5", "4", "14", "10", "tutta"} << "quantityEdit";
+    QTest::newRow("the impossible case") << QStringList{"1000", "4", "14", "5", "0", "18", "10", ""} << "quantityEdit";
     // clang-format on
 }
 
 void FuelCorrectionTest::aBadFieldOrTheImpossibleCaseAppendsNothing() {
     QFETCH(QStringList, typed);
     QFETCH(QString, focused);
-    QFETCH(QString, message);
+    // The wanted nitromethane is the last wanted field edited.
+    const QString message =
+        formMessage({typed[0].toStdString(), typed[1].toStdString(), typed[2].toStdString(),
+                     typed[3].toStdString(), false, typed[4].toStdString(), typed[5].toStdString(),
+                     typed[6].toStdString(), typed[7].toStdString()},
+                    velimora::LimitedField::Nitromethane);
+    QVERIFY(!message.isEmpty());
     fixture.open();
     fixture.find<QAction>("calculateAction")->trigger();
     const QStringList before = pageTexts();
@@ -275,8 +281,8 @@ void FuelCorrectionTest::theLimitsCutTheWantedMixAndSaySo() {
         press(Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->findChild<QLabel*>("message")->text(),
-                 QString("I limiti delle Opzioni hanno ridotto la miscela voluta: Olio Sintetico "
-                         "al 12 %, Nitrometano al 10 %. Controlla i valori e premi di nuovo OK."));
+                 formMessage({"1000", "4", "14", "5", false, "8", "14", "15", ""},
+                             velimora::LimitedField::Nitromethane));
         QCOMPARE(dialog->findChild<QLineEdit*>("wantedCastorEdit")->text(), QString("8"));
         QCOMPARE(dialog->findChild<QLineEdit*>("wantedSyntheticEdit")->text(), QString("12"));
         QCOMPARE(dialog->findChild<QLineEdit*>("wantedNitroEdit")->text(), QString("10"));
@@ -288,14 +294,13 @@ void FuelCorrectionTest::theLimitsCutTheWantedMixAndSaySo() {
         QTest::keyClicks(QApplication::focusWidget(), "12");
         press(Qt::Key_Return);
         QCOMPARE(dialog->findChild<QLabel*>("message")->text(),
-                 QString("I limiti delle Opzioni hanno ridotto la miscela voluta: Olio di Ricino "
-                         "al 10 %. Controlla i valori e premi di nuovo OK."));
+                 formMessage({"1000", "4", "14", "5", false, "12", "10", "10", ""},
+                             velimora::LimitedField::Castor));
         QCOMPARE(focusName(), QString("wantedCastorEdit"));
         press(Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
     });
-    QCOMPARE(pageTexts().value(1),
-             QString("per avere 10 % Ricino, 10 % Sintetico, 10 % Nitrometano:"));
+    QCOMPARE(pageTexts(), modelPage(correctionOf(1000, 4, 14, 5, false, 10, 10, 10)));
 }
 
 // A base sold with 16 % nitromethane by weight: the header shows its shares by volume.
@@ -311,14 +316,7 @@ void FuelCorrectionTest::aLabelByWeightIsChosenFromTheKeyboard() {
         press(Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
     });
-    QCOMPARE(pageTexts(),
-             QStringList({"Correzione di ml 1000 di miscela (9.0 % Ricino, 7.0 % Sintetico, 12.1 % "
-                          "Nitrometano)",
-                          "per avere 10 % Ricino, 8 % Sintetico, 10 % Nitrometano:",
-                          " 154.9 ml di Alcool da aggiungere",
-                          "  31.6 ml di Olio di Ricino da aggiungere",
-                          "  27.4 ml di Olio Sintetico da aggiungere",
-                          "1213.9 ml di miscela in tutto", ""}));
+    QCOMPARE(pageTexts(), modelPage(correctionOf(1000, 10, 8, 16, true, 10, 8, 10)));
 }
 
 void FuelCorrectionTest::theWeightsFollowWhenAskedFor() {
@@ -330,21 +328,9 @@ void FuelCorrectionTest::theWeightsFollowWhenAskedFor() {
         press(Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
     });
-    const QStringList weights = {
-        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
-        " 843.6 g della miscela che hai",
-        "   2.7 g di Olio di Ricino",
-        "   9.6 g di Olio Sintetico",
-        "  64.8 g di Nitrometano",
-        " 920.6 g di miscela: 0.861 g/ml, Nitrometano al 13.2 % in peso",
-        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
-        " 843.6 g dopo la miscela che hai",
-        " 846.3 g dopo l'Olio di Ricino",
-        " 855.9 g dopo l'Olio Sintetico",
-        " 920.6 g dopo il Nitrometano",
-        "",
-    };
-    QCOMPARE(pageTexts(), kAllOfIt + weights);
+    velimora::WeightOptions weighed;
+    weighed.inReport = true;
+    QCOMPARE(pageTexts(), modelPage(kAllOfIt, weighed));
 }
 
 void FuelCorrectionTest::aScreenReaderFindsEveryFieldByItsLabel() {

@@ -2,6 +2,7 @@
 // weights after "Calcola"'s report, on the status line and in the tube's name, printed, copied,
 // and kept in the settings file.
 #include "AppTestMain.h"
+#include "ModelReports.h"
 #include "WindowFixture.h"
 
 #include "LanguageSwitcher.h"
@@ -24,38 +25,33 @@
 #include <QToolButton>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using velimora::testing::WindowFixture;
 
 namespace {
 
-// The worked example: 1000 ml, 2 % oil in the alcohol, castor 10, synthetic 5, nitromethane 2.
-const QStringList kReport = {
-    "Preparazione di ml 1000 di miscela al 15 % di olio",
-    "  10 % Olio di Ricino",
-    "   5 % Olio di Sintetico",
-    "   2 % Nitrometano",
-    "",
-    QString::fromUtf8(" 846.9 ml di Alcool (impuro) al 2 % di Olio già incluso"),
-    "  88.7 ml di Olio di Ricino",
-    "  44.4 ml di Olio Sintetico",
-    "  20.0 ml di Nitrometano",
-    "",
-};
-const QStringList kWeights = {
-    "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
-    QString::fromUtf8(" 674.0 g di Alcool (impuro) al 2 % di Olio già incluso"),
-    "  85.2 g di Olio di Ricino",
-    "  43.9 g di Olio Sintetico",
-    "  22.7 g di Nitrometano",
-    " 825.9 g di miscela: 0.826 g/ml, Nitrometano al 2.8 % in peso",
-    "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
-    " 674.0 g dopo l'Alcool",
-    " 759.2 g dopo l'Olio di Ricino",
-    " 803.1 g dopo l'Olio Sintetico",
-    " 825.9 g dopo il Nitrometano",
-    "",
-};
+// The page the model's lines make: a line feed inside a line breaks it there.
+QStringList modelPage(const std::vector<velimora::ReportLine>& lines) {
+    QStringList texts;
+    for (const std::string& text : velimora::testing::textsOf(lines))
+        texts << QString::fromStdString(text).split('\n');
+    return texts;
+}
+
+velimora::WeightOptions weighed() {
+    velimora::WeightOptions weights;
+    weights.inReport = true;
+    return weights;
+}
+
+// The worked example: 1000 ml, 2 % oil in the alcohol, castor 10, synthetic 5, nitromethane 2;
+// "Calcola"'s report, and the weights after it.
+const QStringList kReport = modelPage(velimora::testing::modelCalculation("1000", {2, 10, 5, 2}));
+const QStringList kWeights =
+    modelPage(velimora::testing::modelCalculation("1000", {2, 10, 5, 2}, weighed()))
+        .mid(kReport.size());
 
 // What the program writes at a first close with every option at its default.
 QByteArray defaultFile(const QRect& outer) {
@@ -192,18 +188,14 @@ void WeightsTest::theWorkedExampleGetsItsWeightsByKeyboard() {
 void WeightsTest::theLimitByWeightWarns_data() {
     QTest::addColumn<int>("nitro");
     QTest::addColumn<QString>("share");
-    QTest::addColumn<QString>("weighed");
     QTest::addColumn<bool>("warned");
-    // clang-format off
-    QTest::newRow("12 %") << 12 << "15.7" << " 867.8 g di miscela: 0.868 g/ml, Nitrometano al 15.7 % in peso" << false;
-    QTest::newRow("13 %") << 13 << "17.0" << " 871.2 g di miscela: 0.871 g/ml, Nitrometano al 17.0 % in peso" << true;
-    // clang-format on
+    QTest::newRow("12 %") << 12 << "15.7" << false;
+    QTest::newRow("13 %") << 13 << "17.0" << true;
 }
 
 void WeightsTest::theLimitByWeightWarns() {
     QFETCH(int, nitro);
     QFETCH(QString, share);
-    QFETCH(QString, weighed);
     QFETCH(bool, warned);
     fixture.open();
     fixture.window().options().maxNitro = 20;
@@ -215,14 +207,10 @@ void WeightsTest::theLimitByWeightWarns() {
     QCOMPARE(status(), "ml 18 di Olio totale" + note);
     QVERIFY(tubeName().endsWith(note));
 
+    // The report warns as the model does, with the window's limit.
     fixture.find<QAction>("calculateAction")->trigger();
-    const QStringList texts = pageTexts();
-    const qsizetype at = texts.indexOf(weighed);
-    QVERIFY2(at > 0, qPrintable(texts.join('\n')));
-    const QString next = texts.value(at + 1);
-    QCOMPARE(next == "ATTENZIONE: oltre il 16 % di Nitrometano in peso", warned);
-    if (!warned)
-        QCOMPARE(next, QString("Sulla bilancia, versando tutto nello stesso recipiente tarato:"));
+    QCOMPARE(pageTexts(),
+             modelPage(velimora::testing::modelCalculation("1000", {0, 4, 14, nitro}, weighed())));
 }
 
 // 0, a negative and a word are refused with a message on the page, the field focused; nothing

@@ -2,6 +2,7 @@
 // a save do with the fields. The expected texts are worked out by hand from the rules.
 #include "MixForm.h"
 #include "MemoryFields.h"
+#include "ModelReports.h"
 #include "TextPage.h"
 
 #include "Exceptions.h"
@@ -15,7 +16,10 @@
 #include <vector>
 
 using namespace velimora;
+using velimora::testing::correctionOf;
 using velimora::testing::MemoryMixFields;
+using velimora::testing::modelCalculation;
+using velimora::testing::modelCorrection;
 using velimora::testing::TextPage;
 
 namespace {
@@ -153,16 +157,19 @@ TEST(MixForm, CalculateReplacesOrAppendsTheReport) {
     TextPage page;
     page.appendLine("earlier");
 
+    // The model's report on a page of its own: "earlier" gone.
+    TextPage report;
+    for (const ReportLine& line : modelCalculation("1000", {2, 10, 5, 0}))
+        report.appendLine(line.text, line.fontSize, line.underlined);
+    ASSERT_EQ(report.lines().size(), 8u);
+
     f.form.calculate(page);
-    ASSERT_EQ(page.lines().size(), 8u);
-    EXPECT_EQ(page.lines()[0].text, "Preparazione di ml 1000 di miscela al 15 % di olio");
-    EXPECT_EQ(page.lines()[0].size, 12);
-    EXPECT_EQ(page.lines()[4].text, " 867.3 ml di Alcool (impuro) al 2 % di Olio già incluso");
-    EXPECT_EQ(page.lines()[4].size, 10);
+    EXPECT_EQ(page.lines(), report.lines());
 
     f.form.options().append = true;
     f.form.calculate(page);
-    EXPECT_EQ(page.lines().size(), 16u);
+    ASSERT_EQ(page.lines().size(), 16u);
+    EXPECT_TRUE(std::equal(report.lines().begin(), report.lines().end(), page.lines().begin() + 8));
 }
 
 TEST(MixForm, ACalculationErrorLeavesThePageClearedAndTheInputs) {
@@ -239,24 +246,15 @@ TEST(MixForm, TheWeightsFollowTheReportAndTheOilTotalWhenAskedFor) {
     f.form.weightOptions().inReport = true;
     TextPage with;
     f.form.calculate(with);
-    ASSERT_EQ(with.lines().size(), without.lines().size() + 12);
     EXPECT_TRUE(std::equal(without.lines().begin(), without.lines().end(), with.lines().begin()));
-    const std::vector<std::string> weights = {
-        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
-        " 674.0 g di Alcool (impuro) al 2 % di Olio già incluso",
-        "  85.2 g di Olio di Ricino",
-        "  43.9 g di Olio Sintetico",
-        "  22.7 g di Nitrometano",
-        " 825.9 g di miscela: 0.826 g/ml, Nitrometano al 2.8 % in peso",
-        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
-        " 674.0 g dopo l'Alcool",
-        " 759.2 g dopo l'Olio di Ricino",
-        " 803.1 g dopo l'Olio Sintetico",
-        " 825.9 g dopo il Nitrometano",
-        ""};
-    for (std::size_t i = 0; i < weights.size(); ++i) {
+    WeightOptions weighed;
+    weighed.inReport = true;
+    const std::vector<ReportLine> all = modelCalculation("1000", {2, 10, 5, 2}, weighed);
+    const std::size_t report = modelCalculation("1000", {2, 10, 5, 2}).size();
+    ASSERT_EQ(with.lines().size(), without.lines().size() + all.size() - report);
+    for (std::size_t i = 0; i < all.size() - report; ++i) {
         const TextPage::Line& line = with.lines()[without.lines().size() + i];
-        EXPECT_EQ(line.text, weights[i]);
+        EXPECT_EQ(line.text, all[report + i].text);
         EXPECT_EQ(line.size, 10);
         EXPECT_FALSE(line.style.contains(FontStyle::Underline));
     }
@@ -381,12 +379,14 @@ TEST(MixForm, ACorrectionGoesOnThePageAsCalcolaDoes) {
     texts.wantedNitro = "10";
     CorrectionOutcome outcome = f.form.appendCorrection(texts, std::nullopt, page);
     ASSERT_EQ(outcome.message, "");
-    ASSERT_EQ(page.lines().size(), 7u);
-    EXPECT_EQ(page.lines()[0].text,
-              "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)");
-    EXPECT_EQ(page.lines()[0].size, 12);
-    EXPECT_EQ(page.lines()[5].text, "1069.4 ml di miscela in tutto");
-    EXPECT_EQ(page.lines()[5].size, 10);
+    const std::vector<ReportLine> corrected =
+        modelCorrection(correctionOf(1000, 4, 14, 5, false, 4, 14, 10));
+    ASSERT_EQ(page.lines().size(), corrected.size());
+    for (std::size_t i = 0; i < corrected.size(); ++i) {
+        EXPECT_EQ(page.lines()[i].text, corrected[i].text);
+        EXPECT_EQ(page.lines()[i].size, corrected[i].fontSize);
+        EXPECT_EQ(page.lines()[i].style.contains(FontStyle::Underline), corrected[i].underlined);
+    }
     EXPECT_EQ(f.form.lastCorrection(), texts);
 
     f.form.options().append = true;

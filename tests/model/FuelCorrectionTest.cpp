@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,22 +55,21 @@ const Solve kSolves[] = {
 
 struct Report {
     const char* name;
-    CorrectionTexts texts;
+    CorrectionRequest request;
     bool weighed;
     std::vector<std::string> lines;
 };
 
-CorrectionTexts texts(const char* fuelMl, const char* castor, const char* synthetic,
-                      const char* nitro, bool byWeight, const char* wantedCastor,
-                      const char* wantedSynthetic, const char* wantedNitro,
-                      const char* quantity = "") {
-    return {fuelMl,       castor,          synthetic,   nitro,   byWeight,
-            wantedCastor, wantedSynthetic, wantedNitro, quantity};
+CorrectionRequest request(std::int32_t fuelMl, double castor, double synthetic, double nitro,
+                          bool byWeight, int wantedCastor, int wantedSynthetic, int wantedNitro,
+                          std::optional<std::int32_t> quantity = std::nullopt) {
+    return {fuelMl, sharesOf(castor, synthetic, nitro), byWeight,
+            LimitedPercents{wantedCastor, wantedSynthetic, wantedNitro}, quantity};
 }
 
 // clang-format off
 const Report kReports[] = {
-    {"all of it", texts("1000", "4", "14", "5", false, "4", "14", "10"), false, {
+    {"all of it", request(1000, 4, 14, 5, false, 4, 14, 10), false, {
         "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
         "per avere 4 % Ricino, 14 % Sintetico, 10 % Nitrometano:",
         "   2.8 ml di Olio di Ricino da aggiungere",
@@ -78,7 +77,7 @@ const Report kReports[] = {
         "  56.9 ml di Nitrometano da aggiungere",
         "1069.4 ml di miscela in tutto",
         ""}},
-    {"1000 ml from 5000", texts("5000", "4", "14", "8", false, "2", "16", "10", "1000"), false, {
+    {"1000 ml from 5000", request(5000, 4, 14, 8, false, 2, 16, 10, 1000), false, {
         "Correzione di ml 5000 di miscela (4 % Ricino, 14 % Sintetico, 8 % Nitrometano)",
         "per avere 2 % Ricino, 16 % Sintetico, 10 % Nitrometano:",
         " 500.0 ml della miscela che hai",
@@ -87,7 +86,7 @@ const Report kReports[] = {
         "  60.0 ml di Nitrometano da aggiungere",
         "1000.0 ml di miscela in tutto",
         ""}},
-    {"the fuel does not fit", texts("1000", "4", "14", "5", false, "0", "18", "10", "1000"), false, {
+    {"the fuel does not fit", request(1000, 4, 14, 5, false, 0, 18, 10, 1000), false, {
         "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
         "per avere 0 % Ricino, 18 % Sintetico, 10 % Nitrometano:",
         "   0.0 ml della miscela che hai (non adatta alla miscela voluta: contiene Olio di Ricino)",
@@ -96,7 +95,7 @@ const Report kReports[] = {
         " 100.0 ml di Nitrometano da aggiungere",
         "1000.0 ml di miscela in tutto",
         ""}},
-    {"a label by weight, shown as volume", texts("1000", "10", "8", "16", true, "10", "8", "10"), false, {
+    {"a label by weight, shown as volume", request(1000, 10, 8, 16, true, 10, 8, 10), false, {
         "Correzione di ml 1000 di miscela (9.0 % Ricino, 7.0 % Sintetico, 12.1 % Nitrometano)",
         "per avere 10 % Ricino, 8 % Sintetico, 10 % Nitrometano:",
         " 154.9 ml di Alcool da aggiungere",
@@ -104,7 +103,7 @@ const Report kReports[] = {
         "  27.4 ml di Olio Sintetico da aggiungere",
         "1213.9 ml di miscela in tutto",
         ""}},
-    {"decimals typed with a comma and a point", texts(" 800 ", "12,5", "0", "16.0", false, "12", "0", "20"), false, {
+    {"a fuel with a decimal and none of one oil", request(800, 12.5, 0, 16, false, 12, 0, 20), false, {
         "Correzione di ml 800 di miscela (12.5 % Ricino, 0 % Sintetico, 16 % Nitrometano)",
         "per avere 12 % Ricino, 0 % Sintetico, 20 % Nitrometano:",
         "   0.9 ml di Olio di Ricino da aggiungere",
@@ -112,7 +111,7 @@ const Report kReports[] = {
         " 841.2 ml di miscela in tutto",
         ""}},
     // Everything poured into one tared jug, the fuel on hand first: 1000 ml of it weigh 843.6 g.
-    {"all of it, weighed", texts("1000", "4", "14", "5", false, "4", "14", "10"), true, {
+    {"all of it, weighed", request(1000, 4, 14, 5, false, 4, 14, 10), true, {
         "Correzione di ml 1000 di miscela (4 % Ricino, 14 % Sintetico, 5 % Nitrometano)",
         "per avere 4 % Ricino, 14 % Sintetico, 10 % Nitrometano:",
         "   2.8 ml di Olio di Ricino da aggiungere",
@@ -132,7 +131,7 @@ const Report kReports[] = {
         " 855.9 g dopo l'Olio Sintetico",
         " 920.6 g dopo il Nitrometano",
         ""}},
-    {"1000 ml from 5000, weighed", texts("5000", "4", "14", "8", false, "2", "16", "10", "1000"), true, {
+    {"1000 ml from 5000, weighed", request(5000, 4, 14, 8, false, 2, 16, 10, 1000), true, {
         "Correzione di ml 5000 di miscela (4 % Ricino, 14 % Sintetico, 8 % Nitrometano)",
         "per avere 2 % Ricino, 16 % Sintetico, 10 % Nitrometano:",
         " 500.0 ml della miscela che hai",
@@ -153,7 +152,7 @@ const Report kReports[] = {
         " 793.2 g dopo l'Olio Sintetico",
         " 861.4 g dopo il Nitrometano",
         ""}},
-    {"a label by weight, weighed", texts("1000", "10", "8", "16", true, "10", "8", "10"), true, {
+    {"a label by weight, weighed", request(1000, 10, 8, 16, true, 10, 8, 10), true, {
         "Correzione di ml 1000 di miscela (9.0 % Ricino, 7.0 % Sintetico, 12.1 % Nitrometano)",
         "per avere 10 % Ricino, 8 % Sintetico, 10 % Nitrometano:",
         " 154.9 ml di Alcool da aggiungere",
@@ -173,57 +172,6 @@ const Report kReports[] = {
         "1015.8 g dopo l'Olio di Ricino",
         "1042.9 g dopo l'Olio Sintetico",
         ""}},
-};
-// clang-format on
-
-struct Refusal {
-    const char* name;
-    CorrectionTexts texts;
-    std::optional<LimitedField> lastEdited;
-    CorrectionField field;
-    std::string message;
-    std::optional<LimitedPercents> limited;
-};
-
-const std::string kFuelMl = "ml di miscela che hai: scrivi un numero intero da 1 a 99999.";
-const std::string kFuelCastor = "% Olio di Ricino della miscela che hai: scrivi un numero da 0 a "
-                                "99.9, con al più un decimale.";
-const std::string kWantedNitro =
-    "% Nitrometano della miscela voluta: scrivi un numero intero da 0 a 99.";
-const std::string kQuantity = "ml da preparare: scrivi un numero intero da 1 a 99999, o lascialo "
-                              "vuoto per usare tutta la miscela che hai.";
-
-// clang-format off
-const Refusal kRefusals[] = {
-    {"no fuel", texts("", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
-    {"0 ml of fuel", texts("0", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
-    {"too much fuel", texts("100000", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
-    {"fuel with decimals", texts("1000.5", "4", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelMl, kFuelMl, {}},
-    {"castor left empty", texts("1000", "", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelCastor, kFuelCastor, {}},
-    {"castor with two decimals", texts("1000", "4.25", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelCastor, kFuelCastor, {}},
-    {"castor above 99.9", texts("1000", "100", "14", "5", false, "4", "14", "10"), {}, CorrectionField::FuelCastor, kFuelCastor, {}},
-    {"negative synthetic", texts("1000", "4", "-1", "5", false, "4", "14", "10"), {}, CorrectionField::FuelSynthetic,
-     "% Olio Sintetico della miscela che hai: scrivi un numero da 0 a 99.9, con al più un decimale.", {}},
-    {"the fuel above 100 %", texts("1000", "50", "30", "20.1", false, "4", "14", "10"), {}, CorrectionField::FuelCastor,
-     "Nella miscela che hai Olio di Ricino, Olio Sintetico e Nitrometano insieme superano il 100 %.", {}},
-    {"wanted with decimals", texts("1000", "4", "14", "5", false, "4", "14", "10.5"), {}, CorrectionField::WantedNitro, kWantedNitro, {}},
-    {"wanted above 99", texts("1000", "4", "14", "5", false, "4", "14", "100"), {}, CorrectionField::WantedNitro, kWantedNitro, {}},
-    {"quantity 0", texts("1000", "4", "14", "5", false, "4", "14", "10", "0"), {}, CorrectionField::Quantity, kQuantity, {}},
-    {"quantity as a word", texts("1000", "4", "14", "5", false, "4", "14", "10", "tutto"), {}, CorrectionField::Quantity, kQuantity, {}},
-    // The maxima 20 and 10: the synthetic is cut when no oil field was edited, as after nitromethane.
-    {"the limits cut", texts("1000", "4", "14", "5", false, "4", "18", "12"), {}, CorrectionField::WantedSynthetic,
-     "I limiti delle Opzioni hanno ridotto la miscela voluta: Olio Sintetico al 16 %, Nitrometano al 10 %. "
-     "Controlla i valori e premi di nuovo OK.", LimitedPercents{4, 16, 10}},
-    {"the limits cut the castor edited last", texts("1000", "4", "14", "5", false, "8", "14", "10"), LimitedField::Castor,
-     CorrectionField::WantedCastor,
-     "I limiti delle Opzioni hanno ridotto la miscela voluta: Olio di Ricino al 6 %. Controlla i valori e premi di nuovo OK.",
-     LimitedPercents{6, 14, 10}},
-    {"the impossible case", texts("1000", "4", "14", "5", false, "0", "18", "10"), {}, CorrectionField::Quantity,
-     "Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene Olio di Ricino, che la miscela "
-     "voluta non ha. Scrivi i ml da preparare per usarne solo una parte.", {}},
-    {"two components that cannot be taken out", texts("1000", "4", "14", "5", false, "0", "0", "10"), {}, CorrectionField::Quantity,
-     "Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene Olio di Ricino e Olio Sintetico, "
-     "che la miscela voluta non ha. Scrivi i ml da preparare per usarne solo una parte.", {}},
 };
 // clang-format on
 
@@ -271,41 +219,15 @@ TEST(FuelCorrection, TheReportSaysWhatToPourInTheReportsStyle) {
         SCOPED_TRACE(r.name);
         WeightOptions weights;
         weights.inReport = r.weighed;
-        MixOptions options;
-        options.maxNitro = 20;
-        const CorrectionOutcome outcome = correctFuel(r.texts, std::nullopt, options, weights);
-        EXPECT_EQ(outcome.message, "");
+        const std::vector<ReportLine> report =
+            correctionReport(r.request, solveCorrection(r.request, weights.densities), weights);
         std::vector<std::string> lines;
-        for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
-            const ReportLine& line = outcome.lines[i];
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            const ReportLine& line = report[i];
             lines.push_back(line.text);
             EXPECT_EQ(line.fontSize, i < 2 ? 12 : 10) << i;
             EXPECT_EQ(line.underlined, i < 2) << i;
         }
         EXPECT_EQ(lines, r.lines);
     }
-}
-
-TEST(FuelCorrection, ABadFieldOrAnImpossibleMixGivesAMessageAndNoLines) {
-    for (const Refusal& r : kRefusals) {
-        SCOPED_TRACE(r.name);
-        const CorrectionOutcome outcome =
-            correctFuel(r.texts, r.lastEdited, MixOptions{}, WeightOptions{});
-        EXPECT_TRUE(outcome.lines.empty());
-        EXPECT_EQ(outcome.field, r.field);
-        EXPECT_EQ(outcome.message, r.message);
-        EXPECT_EQ(outcome.limitedWanted, r.limited);
-    }
-
-    // With the maxima raised out of the way, a wanted mix with no alcohol left.
-    MixOptions raised;
-    raised.maxOil = 100;
-    raised.maxNitro = 100;
-    const CorrectionOutcome noAlcohol = correctFuel(
-        texts("1000", "4", "14", "5", false, "60", "30", "10"), std::nullopt, raised, {});
-    EXPECT_TRUE(noAlcohol.lines.empty());
-    EXPECT_EQ(noAlcohol.field, CorrectionField::WantedCastor);
-    EXPECT_EQ(noAlcohol.message,
-              "La miscela voluta non lascia posto all'Alcool: Olio di Ricino, Olio Sintetico e "
-              "Nitrometano insieme devono restare sotto il 100 %.");
 }

@@ -51,11 +51,6 @@ Fix toFix(float f) {
     return Fix{significand} << shift;
 }
 
-int whole(float f) {
-    require(f == std::trunc(f) && std::fabs(f) < 1e6f, "input is not a small whole number");
-    return static_cast<int>(f);
-}
-
 int bitLength(Fix x) {
     int n = 0;
     for (; x != 0; x >>= 1)
@@ -100,20 +95,14 @@ std::string describe(const Input& in) {
     return out.str();
 }
 
-MixInputs capturedInputs(const Input& in) {
-    MixInputs c;
-    c.quantity = in.q;
-    c.alcoholOil = static_cast<float>(in.o);
-    c.castor = static_cast<float>(in.r);
-    c.synthetic = static_cast<float>(in.s);
-    c.nitromethane = static_cast<float>(in.n);
-    return c;
+// What the program captures from the fields.
+MixInputs captured(const Input& in) {
+    return capturedInputs(in.q, {in.o, in.r, in.s, in.n});
 }
 
-// Each amount is the exact value of its formula over the floats it reads, rounded once.
-MixAmounts exact(const MixInputs& in, float q) {
-    const Fix R = whole(in.castor), S = whole(in.synthetic), N = whole(in.nitromethane);
-    const Fix O = whole(in.alcoholOil), Q = whole(q);
+// Each amount is the exact value of its formula over the whole numbers typed, rounded once.
+MixAmounts exact(const Input& in) {
+    const Fix R = in.r, S = in.s, N = in.n, O = in.o, Q = in.q;
     MixAmounts a;
     a.mlAlcohol = roundToFloat((100 - ((R + S) + N)) * Q * kOne, 100 - O);
     a.mlNitromethane = roundToFloat(N * Q * kOne, 100);
@@ -223,7 +212,7 @@ TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
         {{1000, 0, 60, 30, 20}, -100, 200, 900, 600, 300},
     };
     for (const Case& c : cases) {
-        const MixAmounts a = exact(capturedInputs(c.in), static_cast<float>(c.in.q));
+        const MixAmounts a = exact(c.in);
         SCOPED_TRACE(describe(c.in));
         EXPECT_EQ(bits(a.mlAlcohol), bits(c.alcohol));
         EXPECT_EQ(bits(a.mlNitromethane), bits(c.nitro));
@@ -232,12 +221,12 @@ TEST(RoundingSweep, ReferenceGivesTheWorkedExamplesAmounts) {
         EXPECT_EQ(bits(a.mlSynthetic), bits(c.synthetic));
     }
     // Example 3's nitromethane: the float nearest to 209.55, not the one a float 0.01 gives.
-    const MixAmounts precision = exact(capturedInputs({6985, 1, 9, 2, 3}), 6985.0f);
+    const MixAmounts precision = exact({6985, 1, 9, 2, 3});
     EXPECT_EQ(bits(precision.mlNitromethane), bits(209.5500030517578f));
     EXPECT_EQ(oneDecimal(precision.mlAlcohol), "6067.8");
     EXPECT_EQ(oneDecimal(precision.mlCastor), " 579.0");
     EXPECT_EQ(oneDecimal(precision.mlSynthetic), " 128.7");
-    EXPECT_EQ(oneDecimal(exact(capturedInputs({9999, 15, 0, 0, 0}), 9999.0f).mlAlcohol), "11763.5");
+    EXPECT_EQ(oneDecimal(exact({9999, 15, 0, 0, 0}).mlAlcohol), "11763.5");
 
     // Ties between neighbouring floats go to the even one; a hair past a tie does not.
     const Fix halfUlpAtOne = kOne >> 24;
@@ -276,10 +265,9 @@ TEST(RoundingSweep, AmountsAndReportLinesMatchExactRounding) {
     std::mt19937 rng(7u);
     Mismatches amounts, lines;
     for (const Input& in : sample) {
-        const MixInputs captured = capturedInputs(in);
-        const MixAmounts want = exact(captured, static_cast<float>(in.q));
+        const MixAmounts want = exact(in);
         const bool split = in.r + in.s != 0;
-        const MixAmounts got = computeAmounts(captured, static_cast<float>(in.q));
+        const MixAmounts got = computeAmounts(captured(in), static_cast<float>(in.q));
         if (!sameAmounts(got, want, split))
             amounts.add(describe(in) + ": got " + show(got) + "; exact " + show(want));
 
@@ -369,9 +357,8 @@ TEST(RoundingSweep, SampleCatchesCommonEvaluationSlips) {
     for (const auto& [name, evaluate] : slips) {
         std::size_t caught = 0;
         for (const Input& in : sample) {
-            const MixInputs captured = capturedInputs(in);
-            const float q = static_cast<float>(in.q);
-            if (!sameAmounts(evaluate(captured, q), exact(captured, q), in.r + in.s != 0))
+            if (!sameAmounts(evaluate(captured(in), static_cast<float>(in.q)), exact(in),
+                             in.r + in.s != 0))
                 ++caught;
         }
         EXPECT_GT(caught, 0u) << name;

@@ -1,13 +1,11 @@
 #pragma once
 
-// The mix form's fields held in memory, with the spin edit's read and write rules: what the
-// storm's model, the form tests and the fuzz targets drive the form through when there is no
-// window.
+// The mix form's fields held in memory, with the spin edit's rule: what the storm's model, the
+// form tests and the fuzz targets drive the form through when there is no window.
 
-#include "Conversions.h"
 #include "MixFields.h"
+#include "SpinRule.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -18,22 +16,18 @@ namespace velimora::testing {
 class MemoryField {
 public:
     MemoryField(int minValue, int maxValue, std::string text = "0")
-        : text(std::move(text)), m_min(minValue), m_max(maxValue) {}
+        : text(std::move(text)), m_rule(minValue, maxValue) {}
 
-    // Parses the text without clamping; a text that is no whole number is put back to the
-    // minimum (a change) and reads as the minimum.
+    // As the spin edit commits its value: a text that is no whole number is put back to the
+    // minimum (a change).
     int value() {
-        if (const auto parsed = parseWholeNumber(text))
-            return *parsed;
-        setText(std::to_string(m_min));
-        return m_min;
+        const int read = m_rule.value(text);
+        if (m_rule.rewritesOnCommit(text))
+            setValue(read);
+        return read;
     }
-    // Clamps into the bounds unless both are equal; a change only when the text differs.
-    void setValue(int newValue) {
-        if (m_min != m_max)
-            newValue = std::clamp(newValue, m_min, m_max);
-        setText(std::to_string(newValue));
-    }
+    // A change only when the text differs.
+    void setValue(int newValue) { setText(m_rule.textOf(newValue)); }
     void selectAll() { selected = true; }
 
     std::string text;
@@ -50,8 +44,7 @@ private:
             onChange();
     }
 
-    int m_min;
-    int m_max;
+    velimora::SpinRule m_rule;
 };
 
 class MemoryMixFields : public MixFields {

@@ -11,16 +11,20 @@ class QShowEvent;
 
 namespace velimora {
 
-// What every dialog of the program does: a title, a system menu and a close box, no minimise or
-// maximise box; each time the program shows it, it asks the window manager for no minimise box
-// and lets the dialog prepare (`aboutToShow`); when the language changes it sets its texts again
-// (`retranslate`). Both run inside the error guard. A dialog whose OK can be refused says why in
-// a problem label, beside the field to put right.
+// What every dialog and tool window of the program does: a title, by default a system menu and a
+// close box, never a minimise or maximise box; each time the program shows it, it asks the window
+// manager for no minimise box and lets the dialog prepare (`aboutToShow`); when the language
+// changes it sets its texts again (`retranslate`). Both run inside the error guard. A dialog whose
+// OK can be refused says why in a problem label, beside the field to put right.
 class ProgramDialog : public QDialog {
 public:
     explicit ProgramDialog(QWidget* owner);
 
 protected:
+    // A window of other flags (the help window is a tool window without a close box), with the
+    // same show and language hooks.
+    ProgramDialog(QWidget* owner, Qt::WindowFlags flags);
+
     virtual void retranslate() = 0;
     // Only when the program shows the dialog: the window system's show, on restoring it from
     // minimised, must not overwrite what the user has typed.

@@ -12,9 +12,11 @@
 namespace velimora {
 
 ProgramDialog::ProgramDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint) {}
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint) {}
+
+ProgramDialog::ProgramDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
 
 void ProgramDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
