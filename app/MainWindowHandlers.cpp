@@ -164,7 +164,8 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::loadSettings() {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const StoredSettings stored = readStoredSettings(IniFile(m_settingsPath), screen);
+    const StoredSettings stored =
+        readStoredSettings(IniFile(m_settingsPath), screen, m_languages.rule());
 
     // Restoring a window opened maximized gives the designed placement.
     if (stored.maximized)
@@ -172,7 +173,7 @@ void MainWindow::loadSettings() {
     else
         m_placement.placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     m_form.options() = stored.options;
-    m_languages.use(stored.language);
+    m_languages.use(QString::fromStdString(stored.language));
     m_form.weightOptions() = stored.weights;
     // Stored as numbers with decimals: truncated toward zero and held within 32 bits.
     m_form.load(stored.quantity,
@@ -192,7 +193,7 @@ void MainWindow::saveSettings() {
     stored.width = outer.width();
     stored.maximized = isMaximized();
     stored.options = m_form.options();
-    stored.language = m_languages.current();
+    stored.language = m_languages.current().toStdString();
     stored.weights = m_form.weightOptions();
     // Read only when they are saved: reading a field whose text is no number resets it.
     if (stored.options.saveOnExit) {
@@ -206,7 +207,7 @@ void MainWindow::saveSettings() {
     IniFile ini(m_settingsPath);
     const bool refusalShown = std::exchange(m_settingsRefusalShown, false);
     try {
-        writeStoredSettings(ini, stored);
+        writeStoredSettings(ini, stored, m_languages.rule());
     } catch (const IniRefusedError& e) {
         // The system would take the file, we do not: that must not keep the user from closing.
         if (refusalShown)

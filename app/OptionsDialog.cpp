@@ -7,6 +7,7 @@
 #include "EventGuard.h"
 #include "Fonts.h"
 #include "LanguageSwitcher.h"
+#include "MixWeights.h"
 #include "NumberFormat.h"
 #include "SpinEdit.h"
 
@@ -90,12 +91,40 @@ std::optional<double> typedNumber(const QLineEdit* field) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+// What a figure field takes typed: the longest figure within the model's ranges as the page
+// shows it ("1.23456789012345E-15").
+constexpr int kFigureLength = 20;
+
 QLineEdit* makeFigureField(QWidget* parent, const QString& name) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setFixedWidth(56);
-    field->setMaxLength(16);
+    field->setMaxLength(kFigureLength);
     return field;
+}
+
+// Shows `value` whole: a field cuts a longer text to its length, which OK would then store. A
+// figure wider than the field shows its first digits, the end of it a scroll away.
+void showFigure(QLineEdit* field, double value) {
+    const QString text = figureText(value);
+    field->setMaxLength(std::max(kFigureLength, int(text.size())));
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+// Whether the field still shows the figure it was given: the user did not change it, and it is
+// stored as it was, not as read back from its rounded text.
+bool unchanged(const QLineEdit* field, double given) {
+    return field->text() == figureText(given);
+}
+
+// The model's ranges in the notation the fields take.
+QString leastFigureText() {
+    return QString::number(kLeastFigure, 'f', 15);
+}
+
+QString greatestFigureText() {
+    return QString::number(kGreatestFigure, 'f', 0);
 }
 
 } // namespace
@@ -160,10 +189,8 @@ void OptionsDialog::createGeneralPage() {
     m_languageLabel->setObjectName("languageLabel");
     m_languageCombo = new QComboBox(m_generalPanel);
     m_languageCombo->setObjectName("languageCombo");
-    m_languageCombo->addItem(QStringLiteral("Italiano"),
-                             QVariant::fromValue(int(InterfaceLanguage::Italian)));
-    m_languageCombo->addItem(QStringLiteral("English"),
-                             QVariant::fromValue(int(InterfaceLanguage::English)));
+    for (const QString& language : m_languages.languages())
+        m_languageCombo->addItem(m_languages.nativeName(language), language);
     m_languageLabel->setBuddy(m_languageCombo);
     languageRow->addWidget(m_languageLabel);
     languageRow->addWidget(m_languageCombo, 1);
@@ -348,23 +375,26 @@ void OptionsDialog::fillControls() {
     m_appendCheck->setChecked(m_options.append);
     m_maxOilEdit->setValue(m_options.maxOil);
     m_maxNitroEdit->setValue(m_options.maxNitro);
-    m_languageCombo->setCurrentIndex(
-        m_languageCombo->findData(QVariant::fromValue(int(m_languages.current()))));
+    m_languageCombo->setCurrentIndex(m_languageCombo->findData(m_languages.current()));
     WeightOptions weights = m_weights;
     const auto densities = figures(weights.densities);
     const auto prices = figures(weights.prices);
     for (std::size_t i = 0; i < 4; ++i) {
-        m_densityEdits[i]->setText(figureText(*densities[i]));
-        m_priceEdits[i]->setText(figureText(*prices[i]));
+        showFigure(m_densityEdits[i], *densities[i]);
+        showFigure(m_priceEdits[i], *prices[i]);
     }
     m_weightsInReportCheck->setChecked(weights.inReport);
-    m_maxNitroByWeightEdit->setValue(weights.maxNitroByWeight);
+    // Unclamped, as stored: a limit above the field's 100 shows as it is, not as 100.
+    m_maxNitroByWeightEdit->setEditText(QString::number(weights.maxNitroByWeight));
     m_applyButton->setEnabled(false);
 }
 
 bool OptionsDialog::readWeightControls(WeightOptions& weights) {
+    // A field the user left as it was keeps its figure; only what was typed is read and checked.
     const auto densities = figures(weights.densities);
     for (std::size_t i = 0; i < 4; ++i) {
+        if (unchanged(m_densityEdits[i], *densities[i]))
+            continue;
         const auto value = typedNumber(m_densityEdits[i]);
         if (!value || *value <= 0.0) {
             refuseWeightField(m_densityEdits[i],
@@ -373,10 +403,18 @@ bool OptionsDialog::readWeightControls(WeightOptions& weights) {
                                   .arg(m_componentLabels[i]->text()));
             return false;
         }
+        if (!isDensity(*value)) {
+            refuseWeightField(m_densityEdits[i], tr("%1: la densità deve essere tra %2 e %3 g/ml.")
+                                                     .arg(m_componentLabels[i]->text(),
+                                                          leastFigureText(), greatestFigureText()));
+            return false;
+        }
         *densities[i] = *value;
     }
     const auto prices = figures(weights.prices);
     for (std::size_t i = 0; i < 4; ++i) {
+        if (unchanged(m_priceEdits[i], *prices[i]))
+            continue;
         // An empty price is none.
         const auto value = m_priceEdits[i]->text().trimmed().isEmpty()
                                ? std::optional<double>(0.0)
@@ -385,6 +423,13 @@ bool OptionsDialog::readWeightControls(WeightOptions& weights) {
             refuseWeightField(m_priceEdits[i],
                               tr("%1: il prezzo deve essere un numero da 0 in su, in € al litro.")
                                   .arg(m_componentLabels[i]->text()));
+            return false;
+        }
+        if (!isPrice(*value)) {
+            refuseWeightField(
+                m_priceEdits[i],
+                tr("%1: il prezzo deve essere 0 o tra %2 e %3 € al litro.")
+                    .arg(m_componentLabels[i]->text(), leastFigureText(), greatestFigureText()));
             return false;
         }
         *prices[i] = *value;
@@ -412,7 +457,7 @@ bool OptionsDialog::writeOptions() {
     m_options.maxNitro = m_maxNitroEdit->commitValue();
     m_weights = weights;
     // Every open window takes the language at once.
-    m_languages.use(InterfaceLanguage(m_languageCombo->currentData().toInt()));
+    m_languages.use(m_languageCombo->currentData().toString());
     return true;
 }
 

@@ -22,9 +22,10 @@ class SpinEdit;
 // Edits the options and the weight options in place: OK and Apply write the controls straight into
 // them (and put the interface in the language chosen), Cancel, Esc and the close box write nothing
 // (what an earlier Apply wrote stays). The controls are filled each time the dialog is shown,
-// which leaves Apply disabled until one of them changes. A density or a price that is no valid
-// number stops OK and Apply: the page "Pesi" says why, with the field focused, and nothing is
-// written.
+// which leaves Apply disabled until one of them changes; each shows its figure whole, and one the
+// user did not change writes back the figure it was given, exactly. A density or a price typed
+// that is no valid number, or one beyond the model's ranges, stops OK and Apply: the page "Pesi"
+// says why, with the field focused, and nothing is written.
 class OptionsDialog : public ProgramDialog {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace velimora {
 
@@ -40,7 +41,7 @@ int runProgram(int& argc, char** argv, const BeforeShow& beforeShow) {
     return guardedStartup([&app, &beforeShow] {
         HintLine hintLine;
         ApplicationPrinter printer;
-        LanguageSwitcher languages;
+        LanguageSwitcher languages(QLocale::system());
         MainWindow window(hintLine, printer, languages, settingsFilePath());
         if (beforeShow)
             beforeShow(window);

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace velimora {
 
@@ -118,7 +120,19 @@ std::optional<CorrectionOutcome> limitWanted(const CorrectionRequest& r,
                                              const Translation& language) {
     const LimitedResult limited =
         applyLimits(r.wanted, lastEdited.value_or(LimitedField::Synthetic), options);
-    std::string cuts;
+    // One text for each set of values the limits changed, their new values in order.
+    static const char* const cutLists[] = {
+        "",
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino al %1 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico al %1 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino al %1 %, Olio Sintetico al %2 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Nitrometano al %1 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino al %1 %, Nitrometano al %2 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico al %1 %, Nitrometano al %2 %"),
+        QT_TRANSLATE_NOOP("velimora::Correction",
+                          "Olio di Ricino al %1 %, Olio Sintetico al %2 %, Nitrometano al %3 %")};
+    int set = 0;
+    std::vector<std::string> values;
     std::optional<CorrectionField> first;
     const std::tuple<CorrectionField, int, int, Component> changes[] = {
         {CorrectionField::WantedCastor, r.wanted.castor, limited.values.castor, Component::Castor},
@@ -131,13 +145,13 @@ std::optional<CorrectionOutcome> limitWanted(const CorrectionRequest& r,
             continue;
         if (!first)
             first = field;
-        if (!cuts.empty())
-            cuts += ", ";
-        cuts += say(language, QT_TRANSLATE_NOOP("velimora::Correction", "%1 al %2 %"),
-                    {componentName(component, language), formatWhole(after)});
+        set |= componentBit(component);
+        values.push_back(formatWhole(after));
     }
     if (!first)
         return std::nullopt;
+    values.resize(3);
+    const std::string cuts = say(language, cutLists[set], {values[0], values[1], values[2]});
     CorrectionOutcome outcome =
         refusal(*first, say(language,
                             QT_TRANSLATE_NOOP("velimora::Correction",

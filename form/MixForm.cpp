@@ -47,17 +47,17 @@ std::string MixForm::quantityEdited() const {
 }
 
 std::string MixForm::oilTotal() const {
-    return oilTotalText(m_inputs, m_language) + weightNoteText();
+    return withWeightNoteText(oilTotalText(m_inputs, m_language));
 }
 
 std::string MixForm::tubeDescription() const {
-    return velimora::tubeDescription(m_inputs, m_language) + weightNoteText();
+    return withWeightNoteText(velimora::tubeDescription(m_inputs, m_language));
 }
 
-std::string MixForm::weightNoteText() const {
+std::string MixForm::withWeightNoteText(std::string shown) const {
     if (!m_weights.inReport)
-        return {};
-    return weightNote(m_inputs, m_weights, m_language).value_or(std::string());
+        return shown;
+    return withWeightNote(shown, m_inputs, m_weights, m_language);
 }
 
 LimitedResult MixForm::limitFields() {

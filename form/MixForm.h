@@ -129,8 +129,8 @@ public:
 
 private:
     LimitedResult limitFields();
-    // With the weights in the report: the nitromethane by weight after the live texts.
-    std::string weightNoteText() const;
+    // With the weights in the report: the nitromethane by weight after a live text.
+    std::string withWeightNoteText(std::string shown) const;
     // Reads each field once: none for a blank quantity, and not those the limits have just read.
     void capture(const std::string& quantityText, const std::optional<LimitedPercents>& limited);
 

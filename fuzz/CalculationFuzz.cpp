@@ -98,7 +98,7 @@ void calculateRaw(std::string_view bytes) {
             page.appendLine(line.text, line.fontSize, line.underlined);
         for (const ReportLine& line : calculationWeightLines(inputs, quantity, amounts, weights))
             page.appendLine(line.text, line.fontSize, line.underlined);
-        (void)weightNote(inputs, weights);
+        (void)withWeightNote("ml 15 di Olio totale", inputs, weights);
     } catch (const DivisionByZero&) {
     }
 }

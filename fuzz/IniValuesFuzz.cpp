@@ -28,6 +28,9 @@ void checkFloatRoundTrip(double value, char separator) {
     const std::string text = formatIniFloat(value, separator);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double read = parseIniFloat(text, nan, separator);
+    // What either separator reads is what the writer's own reads.
+    const double either = parseIniFloatAnySeparator(text, nan);
+    FUZZ_CHECK(either == read || (std::isnan(either) && std::isnan(read)));
     if (!std::isfinite(value)) {
         FUZZ_CHECK(std::isnan(read)); // "NAN" and "INF" are no numbers to read
         return;
@@ -47,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double read = parseIniFloat(text, 0.5, separator);
         FUZZ_CHECK(std::isfinite(read));
     }
+    // Either separator reads as one of the two would, never as something else.
+    const double either = parseIniFloatAnySeparator(text, 0.5);
+    FUZZ_CHECK(either == parseIniFloat(text, 0.5, '.') || either == parseIniFloat(text, 0.5, ','));
     (void)parseIniBool(text, true);
     checkDecimalInteger(text);
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velimora {
 
@@ -96,34 +98,34 @@ Correction solveCorrection(double fuelMl, const Shares& fuel, const Shares& want
     return c;
 }
 
-std::string componentName(Component component, const Translation& language) {
+int componentBit(Component component) {
     switch (component) {
-    case Component::Alcohol:
-        return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Alcool"));
     case Component::Castor:
-        return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino"));
+        return 1;
     case Component::Synthetic:
-        return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico"));
+        return 2;
     case Component::Nitromethane:
+        return 4;
+    case Component::Alcohol:
         break;
     }
-    return say(language, QT_TRANSLATE_NOOP("velimora::Correction", "Nitrometano"));
+    return 0;
 }
 
-// "Olio di Ricino", "Olio di Ricino e Nitrometano", "Alcool, Olio di Ricino e Nitrometano".
 std::string componentNames(const std::vector<Component>& components, const Translation& language) {
-    std::string joined;
-    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
-        if (!joined.empty())
-            joined += ", ";
-        joined += componentName(components[i], language);
-    }
-    if (components.empty())
-        return joined;
-    const std::string last = componentName(components.back(), language);
-    return joined.empty() ? last
-                          : say(language, QT_TRANSLATE_NOOP("velimora::Correction", "%1 e %2"),
-                                {joined, last});
+    static const char* const lists[] = {
+        "",
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino e Olio Sintetico"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Nitrometano"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino e Nitrometano"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio Sintetico e Nitrometano"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "Olio di Ricino, Olio Sintetico e Nitrometano")};
+    int set = 0;
+    for (Component component : components)
+        set |= componentBit(component);
+    return set == 0 ? std::string() : say(language, lists[set]);
 }
 
 Shares fuelByVolume(const CorrectionRequest& r, const ComponentValues& densities) {

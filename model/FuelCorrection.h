@@ -69,9 +69,12 @@ std::vector<ReportLine> correctionReport(const CorrectionRequest& request,
                                          const Correction& correction, const WeightOptions& weights,
                                          const Translation& language = italian());
 
-// A component's name, and a list of them as a sentence names them ("Olio di Ricino e
-// Nitrometano").
-std::string componentName(Component component, const Translation& language);
+// The oils and the nitromethane, one bit each (1, 2, 4; 0 for the alcohol), to pick the one text
+// that names a set of them.
+int componentBit(Component component);
+// A set of oils and nitromethane as a sentence names them ("Olio di Ricino e Nitrometano"), one
+// text for each set so a translation can list them as its language does. Never the alcohol: a
+// wanted mix always has some.
 std::string componentNames(const std::vector<Component>& components, const Translation& language);
 
 } // namespace velimora

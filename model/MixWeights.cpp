@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -116,28 +117,55 @@ bool anyBelowZero(const std::vector<Pour>& pours) {
     return std::any_of(pours.begin(), pours.end(), [](const Pour& p) { return p.ml < 0.0; });
 }
 
-std::string nitroText(const BatchWeight& batch, int limit, const Translation& language) {
-    std::string note = " - ";
-    note +=
-        fillIn(language.text("velimora::Preview",
-                             QT_TRANSLATE_NOOP("velimora::Preview", "Nitrometano %1 % in peso")),
-               {formatFixed(batch.nitroPercent, 1)});
-    if (overNitroLimit(batch.nitroPercent, limit)) {
-        note += " - ";
-        note += fillIn(language.text("velimora::Preview",
-                                     QT_TRANSLATE_NOOP("velimora::Preview", "oltre il %1 %")),
-                       {formatWhole(limit)});
-    }
-    return note;
+std::string withNitroText(std::string_view shown, const BatchWeight& batch, int limit,
+                          const Translation& language) {
+    const std::string share = formatFixed(batch.nitroPercent, 1);
+    if (overNitroLimit(batch.nitroPercent, limit))
+        return fillIn(language.text("velimora::Preview",
+                                    QT_TRANSLATE_NOOP("velimora::Preview",
+                                                      "%1 - Nitrometano %2 % in peso - oltre il "
+                                                      "%3 %")),
+                      {shown, share, formatWhole(limit)});
+    return fillIn(
+        language.text("velimora::Preview",
+                      QT_TRANSLATE_NOOP("velimora::Preview", "%1 - Nitrometano %2 % in peso")),
+        {shown, share});
 }
 
 } // namespace
+
+bool isDensity(double value) {
+    return value >= kLeastFigure && value <= kGreatestFigure;
+}
+
+bool isPrice(double value) {
+    return value == 0.0 || isDensity(value);
+}
+
+WeightOptions usableWeights(const WeightOptions& options) {
+    const WeightOptions d;
+    WeightOptions usable = options;
+    const auto keep = [](double& value, double def, bool (*taken)(double)) {
+        if (!taken(value))
+            value = def;
+    };
+    keep(usable.densities.alcohol, d.densities.alcohol, isDensity);
+    keep(usable.densities.castor, d.densities.castor, isDensity);
+    keep(usable.densities.synthetic, d.densities.synthetic, isDensity);
+    keep(usable.densities.nitromethane, d.densities.nitromethane, isDensity);
+    keep(usable.prices.alcohol, d.prices.alcohol, isPrice);
+    keep(usable.prices.castor, d.prices.castor, isPrice);
+    keep(usable.prices.synthetic, d.prices.synthetic, isPrice);
+    keep(usable.prices.nitromethane, d.prices.nitromethane, isPrice);
+    return usable;
+}
 
 double alcoholAsBoughtDensity(double alcoholOil, const ComponentValues& d) {
     return ((100.0 - alcoholOil) * d.alcohol + alcoholOil * d.synthetic) / 100.0;
 }
 
-Pour weighPour(PourKind kind, double ml, const WeightOptions& options, double alcoholOil) {
+Pour weighPour(PourKind kind, double ml, const WeightOptions& given, double alcoholOil) {
+    const WeightOptions options = usableWeights(given);
     Pour pour;
     pour.kind = kind;
     pour.ml = ml;
@@ -194,7 +222,7 @@ std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchW
                                     const Translation& language) {
     std::vector<ReportLine> lines;
     const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
-    const ComponentValues& d = options.densities;
+    const ComponentValues d = usableWeights(options).densities;
     add(say(language,
             QT_TRANSLATE_NOOP("velimora::Report",
                               "Pesi (g/ml: Alcool %1, Ricino %2, Sintetico %3, Nitrometano %4)"),
@@ -249,22 +277,22 @@ std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                  "Pesi: miscela impossibile con questi valori")),
                  10, false},
                 {"", 10, false}};
-    return weightLines(pours, batch, anyPrice(options.prices), options, language);
+    return weightLines(pours, batch, anyPrice(usableWeights(options).prices), options, language);
 }
 
-std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,
-                                      const Translation& language) {
+std::string withWeightNote(std::string_view shown, const MixInputs& inputs,
+                           const WeightOptions& options, const Translation& language) {
     const float q = inputs.quantity > 0 ? static_cast<float>(inputs.quantity) : kReferenceQuantity;
     MixAmounts amounts;
     try {
         amounts = computeAmounts(inputs, q);
     } catch (const DivisionByZero&) {
-        return std::nullopt; // values typed far out of range, which "Calcola" reports
+        return std::string(shown); // values typed far out of range, which "Calcola" reports
     }
     const std::vector<Pour> pours = calculationPours(inputs, amounts, options);
     if (anyBelowZero(pours))
-        return std::nullopt;
-    return nitroText(batchWeight(pours, q), options.maxNitroByWeight, language);
+        return std::string(shown);
+    return withNitroText(shown, batchWeight(pours, q), options.maxNitroByWeight, language);
 }
 
 } // namespace velimora

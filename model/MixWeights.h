@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velimora {
@@ -45,6 +46,23 @@ struct BatchWeight {
     double costPerLitre = 0;
 };
 
+// The figures the options page takes for a density or a price, the same for the settings file.
+// They hold every figure its field took when it held 16 characters typed without an exponent
+// (".000000000000001" to "9999999999999999"), so a figure saved then reads the same; beyond them
+// the weights of any quantity could overflow to infinity.
+inline constexpr double kLeastFigure = 1e-15;
+inline constexpr double kGreatestFigure = 1e16;
+
+// A density from kLeastFigure to kGreatestFigure g/ml.
+bool isDensity(double value);
+// A price of 0, or from kLeastFigure to kGreatestFigure € per litre.
+bool isPrice(double value);
+
+// `options` with each density and price that is none of those at its default. Every function
+// below weighs with these, so no figure a caller brings makes a weight, a share or a cost
+// infinite or no number.
+WeightOptions usableWeights(const WeightOptions& options);
+
 // The density of the alcohol as bought: methanol with `alcoholOil` % of oil, the oil weighed at
 // the synthetic oil's density.
 double alcoholAsBoughtDensity(double alcoholOil, const ComponentValues& densities);
@@ -78,9 +96,10 @@ std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                const WeightOptions& options,
                                                const Translation& language = italian());
 
-// What the status line adds to the oil total while typing: " - Nitrometano 2.8 % in peso", and
-// " - oltre il 16 %" above the limit. None for a mix that cannot be made.
-std::optional<std::string> weightNote(const MixInputs& inputs, const WeightOptions& options,
-                                      const Translation& language = italian());
+// What the status line shows while typing, `shown` (the oil total), with the nitromethane by
+// weight after it: "... - Nitrometano 2.8 % in peso", and "... - oltre il 16 %" above the limit.
+// `shown` alone for a mix that cannot be made.
+std::string withWeightNote(std::string_view shown, const MixInputs& inputs,
+                           const WeightOptions& options, const Translation& language = italian());
 
 } // namespace velimora

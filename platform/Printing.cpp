@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,8 +25,18 @@ namespace velimora {
 
 namespace {
 
-// Lays the document out on the whole page area of the device and paints it sheet by sheet.
+// The part of the sheet the printer can print on, in its pixels from the sheet's corner: the
+// sheet less the edges the printer reports it cannot reach (none for a PDF file).
+QRect printableArea(const QPrinter& printer) {
+    const QPageLayout sheet = printer.pageLayout();
+    const QPageLayout printable(sheet.pageSize(), sheet.orientation(), sheet.minimumMargins(),
+                                sheet.units());
+    return printable.paintRectPixels(printer.resolution());
+}
+
+// Lays the document out on the printable area of the device and paints it sheet by sheet.
 void paintDocument(const QTextDocument& document, QPrinter& printer) {
+    // Painted from the sheet's corner: the margins are the printer's, not those of Qt's layout.
     printer.setFullPage(true);
 
     QPainter painter;
@@ -38,8 +49,8 @@ void paintDocument(const QTextDocument& document, QPrinter& printer) {
     QAbstractTextDocumentLayout* layout = copy->documentLayout();
     layout->setPaintDevice(&printer);
     copy->setDocumentMargin(0);
-    const QRectF sheet = printer.pageRect(QPrinter::DevicePixel);
-    copy->setPageSize(sheet.size());
+    const QRectF area = printableArea(printer);
+    copy->setPageSize(area.size());
 
     QAbstractTextDocumentLayout::PaintContext context;
     const int sheets = copy->pageCount();
@@ -48,9 +59,9 @@ void paintDocument(const QTextDocument& document, QPrinter& printer) {
         if (n > 0 && !printer.newPage())
             throw PrinterError("Printing failed: no new sheet could be started");
         const int i = lastFirst ? sheets - 1 - n : n;
-        const QRectF view(0, i * sheet.height(), sheet.width(), sheet.height());
+        const QRectF view(0, i * area.height(), area.width(), area.height());
         painter.save();
-        painter.translate(0, -view.top());
+        painter.translate(area.left(), area.top() - view.top());
         painter.setClipRect(view);
         context.clip = view;
         layout->draw(&painter, context);

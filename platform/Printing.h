@@ -13,9 +13,10 @@ class QWidget;
 
 namespace velimora {
 
-// Prints the document as one job on the whole page area of the printer, no margins added,
-// with its fonts, sizes, styles and colors; text that does not fit continues on new sheets,
-// in the printer's page order. An empty document gives one blank sheet. Throws PrinterError
+// Prints the document as one job on the area of the sheet the printer reports it can print on
+// (the whole sheet when it reports no unprintable edges), no margins added, with its fonts,
+// sizes, styles and colors; text that does not fit continues on new sheets, in the printer's
+// page order. An empty document gives one blank sheet. Throws PrinterError
 // when the job cannot be made or the print system does not take it, with the system's reason.
 void printDocument(const QTextDocument& document, QPrinter& printer);
 

@@ -13,6 +13,7 @@ run_packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools # translations/: lupdate and lrelease, and their CMake functions
+    qt6-translations-l10n # Qt's own dialogs and menus in the interface's language
     libxcb1-dev pkg-config # platform/: the window type X11 window managers read
     libcups2-dev # reports a print job the queue refuses
     fonts-dejavu-core fonts-liberation
@@ -57,8 +58,11 @@ if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests also run in the users' own locale, whose decimal separator is a comma.
-if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
-    echo "Generating the it_IT.UTF-8 locale"
-    localedef -i it_IT -c -f UTF-8 -A /usr/share/locale/locale.alias it_IT.UTF-8
-fi
+# The tests also run in the users' own locales: Italian, whose decimal separator is a comma, and
+# English, whose is a point (and under which the first start is in English).
+for locale in it_IT en_US; do
+    if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
+        echo "Generating the $locale.UTF-8 locale"
+        localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias "$locale.UTF-8"
+    fi
+done

@@ -152,6 +152,11 @@ double parseIniFloat(std::string_view text, double def, char decimalSeparator) {
     return negative ? -value : value;
 }
 
+double parseIniFloatAnySeparator(std::string_view text, double def) {
+    // A text without a comma reads the same with either separator.
+    return parseIniFloat(text, def, text.find(',') != std::string_view::npos ? ',' : '.');
+}
+
 std::string formatIniBool(bool value) {
     return value ? "1" : "0";
 }

@@ -23,6 +23,11 @@ bool parseIniBool(std::string_view text, bool def);
 // 15-digit form of the largest doubles, just beyond them, reads as the largest double.
 double parseIniFloat(std::string_view text, double def, char decimalSeparator);
 
+// As parseIniFloat, with a point or a comma as the decimal separator, whichever the text holds:
+// for numbers that must read the same whatever locale wrote them (they hold no thousands
+// separator).
+double parseIniFloatAnySeparator(std::string_view text, double def);
+
 // "1" or "0".
 std::string formatIniBool(bool value);
 

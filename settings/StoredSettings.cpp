@@ -1,11 +1,10 @@
 #include "StoredSettings.h"
 
 #include "IniFile.h"
+#include "IniValues.h"
+#include "MixWeights.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <string>
 
 namespace velimora {
 
@@ -14,27 +13,32 @@ namespace {
 constexpr const char* kInterface = "Interfaccia";
 constexpr const char* kLanguage = "Lingua";
 
-InterfaceLanguage languageIn(const IniText& ini) {
-    std::string name = ini.readString(kInterface, kLanguage);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name == "en" ? InterfaceLanguage::English : InterfaceLanguage::Italian;
+std::string languageIn(const IniText& ini, const LanguageRule& languages) {
+    return languages.languageOf(ini.readString(kInterface, kLanguage));
 }
 
 // The section that keeps what weighing the mix needs; a file never holds it while all of it is
 // at its defaults.
 constexpr const char* kWeights = "Pesi";
 
-// Key by key, each with its default; a density at or below 0 or a negative price is no value.
+// A density or a price as the file holds it, with a point or a comma whatever the locale: the
+// section is written with the locale's separator, and the same file may be read under another
+// (a start from a terminal, then one from the desktop's menu).
+double readFigure(const IniText& ini, const char* key, double def) {
+    return parseIniFloatAnySeparator(ini.readString(kWeights, key), def);
+}
+
+// Key by key, each with its default; a density or a price the options page would refuse is no
+// value (the model's ranges).
 WeightOptions readWeights(const IniText& ini) {
     const WeightOptions d;
     const auto density = [&ini](const char* key, double def) {
-        const double value = ini.readFloat(kWeights, key, def);
-        return value > 0.0 ? value : def;
+        const double value = readFigure(ini, key, def);
+        return isDensity(value) ? value : def;
     };
     const auto price = [&ini](const char* key, double def) {
-        const double value = ini.readFloat(kWeights, key, def);
-        return value >= 0.0 ? value : def;
+        const double value = readFigure(ini, key, def);
+        return isPrice(value) ? value : def;
     };
     WeightOptions w;
     w.densities.alcohol = density("Alcool", d.densities.alcohol);
@@ -51,22 +55,38 @@ WeightOptions readWeights(const IniText& ini) {
     return w;
 }
 
+// The whole section, once the file would read back other options than `w`. An entry that already
+// reads as its value stays as it stands: one the user never changed keeps its bytes, a figure
+// out of range (read as its default) or written with the other separator included.
 void writeWeights(IniText& ini, const WeightOptions& w) {
-    ini.writeFloat(kWeights, "Alcool", w.densities.alcohol);
-    ini.writeFloat(kWeights, "Ricino", w.densities.castor);
-    ini.writeFloat(kWeights, "Sintetico", w.densities.synthetic);
-    ini.writeFloat(kWeights, "Nitrometano", w.densities.nitromethane);
-    ini.writeBool(kWeights, "Rapporto", w.inReport);
-    ini.writeInteger(kWeights, "MaxNitroPeso", w.maxNitroByWeight);
-    ini.writeFloat(kWeights, "PrezzoAlcool", w.prices.alcohol);
-    ini.writeFloat(kWeights, "PrezzoRicino", w.prices.castor);
-    ini.writeFloat(kWeights, "PrezzoSintetico", w.prices.synthetic);
-    ini.writeFloat(kWeights, "PrezzoNitrometano", w.prices.nitromethane);
+    const WeightOptions inFile = readWeights(ini);
+    if (inFile == w)
+        return;
+    const auto kept = [&ini](const char* key, bool same) {
+        return same && !ini.readString(kWeights, key).empty();
+    };
+    const auto figure = [&](const char* key, double value, double read) {
+        if (!kept(key, value == read))
+            ini.writeFloat(kWeights, key, value);
+    };
+    figure("Alcool", w.densities.alcohol, inFile.densities.alcohol);
+    figure("Ricino", w.densities.castor, inFile.densities.castor);
+    figure("Sintetico", w.densities.synthetic, inFile.densities.synthetic);
+    figure("Nitrometano", w.densities.nitromethane, inFile.densities.nitromethane);
+    if (!kept("Rapporto", w.inReport == inFile.inReport))
+        ini.writeBool(kWeights, "Rapporto", w.inReport);
+    if (!kept("MaxNitroPeso", w.maxNitroByWeight == inFile.maxNitroByWeight))
+        ini.writeInteger(kWeights, "MaxNitroPeso", w.maxNitroByWeight);
+    figure("PrezzoAlcool", w.prices.alcohol, inFile.prices.alcohol);
+    figure("PrezzoRicino", w.prices.castor, inFile.prices.castor);
+    figure("PrezzoSintetico", w.prices.synthetic, inFile.prices.synthetic);
+    figure("PrezzoNitrometano", w.prices.nitromethane, inFile.prices.nitromethane);
 }
 
 } // namespace
 
-StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
+StoredSettings readStoredSettings(const IniFile& file, QSize screen,
+                                  const LanguageRule& languages) {
     const IniText ini = file.read();
     StoredSettings d;
     d.height = screen.height() * 5 / 6;
@@ -88,15 +108,15 @@ StoredSettings readStoredSettings(const IniFile& file, QSize screen) {
     s.castor = ini.readFloat("Components", "Ricino", d.castor);
     s.synthetic = ini.readFloat("Components", "Sintetico", d.synthetic);
     s.nitromethane = ini.readFloat("Components", "Nitrometano", d.nitromethane);
-    s.language = languageIn(ini);
+    s.language = languageIn(ini, languages);
     return s;
 }
 
-void writeStoredSettings(IniFile& file, const StoredSettings& s) {
-    file.update([&](IniText& ini) { writeStoredSettings(ini, s); });
+void writeStoredSettings(IniFile& file, const StoredSettings& s, const LanguageRule& languages) {
+    file.update([&](IniText& ini) { writeStoredSettings(ini, s, languages); });
 }
 
-void writeStoredSettings(IniText& ini, const StoredSettings& s) {
+void writeStoredSettings(IniText& ini, const StoredSettings& s, const LanguageRule& languages) {
     ini.writeInteger("Form", "Top", s.top);
     ini.writeInteger("Form", "Left", s.left);
     ini.writeInteger("Form", "Height", s.height);
@@ -112,17 +132,14 @@ void writeStoredSettings(IniText& ini, const StoredSettings& s) {
         ini.writeFloat("Components", "Ricino", s.castor);
         ini.writeFloat("Components", "Sintetico", s.synthetic);
         ini.writeFloat("Components", "Nitrometano", s.nitromethane);
-        // Written whole once the file would read back something else: a file at the defaults
-        // stays as it was, and one holding values no longer wanted is brought back to the
-        // defaults too.
-        if (readWeights(ini) != s.weights)
-            writeWeights(ini, s.weights);
+        // Written once the file would read back something else: a file at the defaults stays as
+        // it was, and one holding values no longer wanted is brought back to the defaults too.
+        writeWeights(ini, s.weights);
     }
     // Like the placement, the language is kept whatever the save flag says; by the same rule as
-    // the weights, a file that never left Italian gets no entry for it.
-    if (languageIn(ini) != s.language)
-        ini.writeString(kInterface, kLanguage,
-                        s.language == InterfaceLanguage::English ? "en" : "it");
+    // the weights, a file that never left the system's language gets no entry for it.
+    if (languageIn(ini, languages) != s.language)
+        ini.writeString(kInterface, kLanguage, s.language);
 }
 
 } // namespace velimora

@@ -4,10 +4,6 @@
 <context>
     <name>velimora::Correction</name>
     <message>
-        <source>Alcool</source>
-        <translation>alcohol</translation>
-    </message>
-    <message>
         <source>Olio di Ricino</source>
         <translation>castor oil</translation>
     </message>
@@ -18,10 +14,6 @@
     <message>
         <source>Nitrometano</source>
         <translation>nitromethane</translation>
-    </message>
-    <message>
-        <source>%1 e %2</source>
-        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>ml di miscela che hai: scrivi un numero intero da 1 a 99999.</source>
@@ -50,10 +42,6 @@
     <message>
         <source>ml da preparare: scrivi un numero intero da 1 a 99999, o lascialo vuoto per usare tutta la miscela che hai.</source>
         <translation>ml to make: type a whole number from 1 to 99999, or leave it empty to use all the fuel you have.</translation>
-    </message>
-    <message>
-        <source>%1 al %2 %</source>
-        <translation>%1 to %2 %</translation>
     </message>
     <message>
         <source>I limiti delle Opzioni hanno ridotto la miscela voluta: %1. Controlla i valori e premi di nuovo OK.</source>
@@ -106,6 +94,50 @@
     <message>
         <source>Aggiungendo non si arriva alla miscela voluta: la miscela che hai contiene %1, che la miscela voluta non ha. Scrivi i ml da preparare per usarne solo una parte.</source>
         <translation>Adding cannot get you to the fuel you want: the fuel you have holds %1, which the fuel you want has none of. Type the ml to make, to use only part of it.</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino e Olio Sintetico</source>
+        <translation>castor oil and synthetic oil</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino e Nitrometano</source>
+        <translation>castor oil and nitromethane</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico e Nitrometano</source>
+        <translation>synthetic oil and nitromethane</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino, Olio Sintetico e Nitrometano</source>
+        <translation>castor oil, synthetic oil and nitromethane</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino al %1 %</source>
+        <translation>castor oil to %1 %</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico al %1 %</source>
+        <translation>synthetic oil to %1 %</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino al %1 %, Olio Sintetico al %2 %</source>
+        <translation>castor oil to %1 %, synthetic oil to %2 %</translation>
+    </message>
+    <message>
+        <source>Nitrometano al %1 %</source>
+        <translation>nitromethane to %1 %</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino al %1 %, Nitrometano al %2 %</source>
+        <translation>castor oil to %1 %, nitromethane to %2 %</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico al %1 %, Nitrometano al %2 %</source>
+        <translation>synthetic oil to %1 %, nitromethane to %2 %</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino al %1 %, Olio Sintetico al %2 %, Nitrometano al %3 %</source>
+        <translation>castor oil to %1 %, synthetic oil to %2 %, nitromethane to %3 %</translation>
     </message>
 </context>
 <context>
@@ -432,6 +464,14 @@ Years of development: %2</translation>
     </message>
 </context>
 <context>
+    <name>velimora::LanguageSwitcher</name>
+    <message>
+        <source>Italiano</source>
+        <comment>The name of the language you translate into, in that language</comment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>velimora::MainWindow</name>
     <message>
         <source>Esci</source>
@@ -688,6 +728,14 @@ Years of development: %2</translation>
         <source>%1: il prezzo deve essere un numero da 0 in su, in € al litro.</source>
         <translation>%1: the price must be a number of 0 or more, in € per litre.</translation>
     </message>
+    <message>
+        <source>%1: la densità deve essere tra %2 e %3 g/ml.</source>
+        <translation>%1: the density must be between %2 and %3 g/ml.</translation>
+    </message>
+    <message>
+        <source>%1: il prezzo deve essere 0 o tra %2 e %3 € al litro.</source>
+        <translation>%1: the price must be 0 or between %2 and %3 € per litre.</translation>
+    </message>
 </context>
 <context>
     <name>velimora::Preview</name>
@@ -704,12 +752,12 @@ Years of development: %2</translation>
         <translation>%1 % total oil</translation>
     </message>
     <message>
-        <source>Nitrometano %1 % in peso</source>
-        <translation>nitromethane %1 % by weight</translation>
+        <source>%1 - Nitrometano %2 % in peso - oltre il %3 %</source>
+        <translation>%1 - nitromethane %2 % by weight - over %3 %</translation>
     </message>
     <message>
-        <source>oltre il %1 %</source>
-        <translation>over %1 %</translation>
+        <source>%1 - Nitrometano %2 % in peso</source>
+        <translation>%1 - nitromethane %2 % by weight</translation>
     </message>
 </context>
 <context>

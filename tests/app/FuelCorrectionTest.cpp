@@ -380,10 +380,10 @@ void FuelCorrectionTest::theLanguageChangesWhileItIsOpen() {
     fixture.open();
     withDialog([](QWidget* dialog) {
         velimora::LanguageSwitcher english;
-        english.use(velimora::InterfaceLanguage::English);
+        english.use("en");
         QTRY_COMPARE(dialog->windowTitle(), QString("Correct a fuel"));
         QCOMPARE(dialog->findChild<QLabel*>("quantityLabel")->text(), QString("ml to make"));
-        english.use(velimora::InterfaceLanguage::Italian);
+        english.use("it");
         QTRY_COMPARE(dialog->windowTitle(), QString("Correggi una miscela"));
         press(Qt::Key_Escape);
     });

@@ -1,5 +1,6 @@
 // The interface's language, chosen in the options dialog by keyboard: every open window takes it
-// at once, the settings file keeps it, and Italian gives back the program as it was.
+// at once, Qt's own dialogs and menus with them, the settings file keeps it, and Italian gives
+// back the program as it was. Before any choice the system's language picks it.
 #include "AppTestMain.h"
 #include "ModalResponder.h"
 #include "WindowFixture.h"
@@ -7,15 +8,22 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 using velimora::testing::ModalResponder;
@@ -29,6 +37,9 @@ private slots:
 
     void englishByKeyboardTurnsTheOpenWindowsAtOnce();
     void englishStaysAfterARestartAndItalianGivesTodaysFileBack();
+    void qtsOwnTextsFollowTheInterface_data();
+    void qtsOwnTextsFollowTheInterface();
+    void firstStartFollowsTheSystemUntilTheUserChooses();
 
 private:
     // Opens the options dialog from its menu and, once it is open, runs `inside` on it.
@@ -157,6 +168,104 @@ void LanguageTest::englishStaysAfterARestartAndItalianGivesTodaysFileBack() {
     QVERIFY(back.endsWith("[Interfaccia]\r\nLingua=it\r\n"));
     back.chop(QByteArray("[Interfaccia]\r\nLingua=it\r\n").size());
     QCOMPARE(back, italianFile);
+}
+
+void LanguageTest::qtsOwnTextsFollowTheInterface_data() {
+    QTest::addColumn<QByteArray>("choice");
+    QTest::addColumn<QString>("printTitle");
+    QTest::addColumn<QString>("optionsButton");
+    QTest::addColumn<QStringList>("pageMenu");
+    QTest::newRow("Italian") << QByteArray("[Interfaccia]\r\nLingua=it\r\n") << "Stampa"
+                             << "&Opzioni >>" << QStringList{"&Copia", "Seleziona tutto"};
+    QTest::newRow("English") << QByteArray("[Interfaccia]\r\nLingua=en\r\n") << "Print"
+                             << "&Options >>" << QStringList{"&Copy", "Select All"};
+}
+
+// The print dialog and the results page's context menu are Qt's: in the interface's language.
+void LanguageTest::qtsOwnTextsFollowTheInterface() {
+    QFETCH(QByteArray, choice);
+    QFETCH(QString, printTitle);
+    QFETCH(QString, optionsButton);
+    QFETCH(QStringList, pageMenu);
+    const QString italian =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
+    if (!QFile::exists(italian))
+        QFAIL(qPrintable(italian + " is missing: install qt6-translations-l10n"));
+
+    fixture.settingsBeforeOpen = choice;
+    fixture.open();
+    const std::unique_ptr<QMenu> menu(fixture.page()->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text().section('\t', 0, 0); // without the shortcut Qt adds
+    for (const QString& text : pageMenu)
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(", ")));
+
+    QTemporaryDir folder;
+    fixture.defaultPrinter = [&folder](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("report.pdf"));
+        return true;
+    };
+    QString title;
+    QStringList buttons;
+    fixture.watchdog().answerNext([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons << button->text();
+        dialog->close();
+    });
+    fixture.find<QAction>("printAction")->trigger();
+    QCOMPARE(title, printTitle);
+    QVERIFY2(buttons.contains(optionsButton), qPrintable(buttons.join(", ")));
+}
+
+// Under the C locale and Italian the program starts in Italian, under any other system language
+// in English; the file gets no entry until the user chooses a language, which then wins.
+void LanguageTest::firstStartFollowsTheSystemUntilTheUserChooses() {
+    const QMap<QByteArray, QString> systemLanguage = {
+        {"C", "it"}, {"it_IT.UTF-8", "it"}, {"en_US.UTF-8", "en"}};
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (!systemLanguage.contains(locale))
+        QSKIP("run under LC_ALL=C, it_IT.UTF-8 or en_US.UTF-8");
+    const bool english = systemLanguage.value(locale) == "en";
+    const QString components = english ? "Components" : "Componenti";
+
+    fixture.open();
+    QCOMPARE(text("componentsTitle"), components);
+    QVERIFY(fixture.window().close());
+    const QByteArray firstFile = fixture.settingsFile();
+    QVERIFY2(!firstFile.isEmpty() && !firstFile.contains("Interfaccia"), firstFile.constData());
+
+    fixture.close();
+    fixture.settingsBeforeOpen = firstFile;
+    fixture.open();
+    QCOMPARE(text("componentsTitle"), components);
+    QVERIFY(fixture.window().close());
+    QCOMPARE(fixture.settingsFile(), firstFile);
+
+    // A stored choice wins over the system, and stays as it is.
+    const std::pair<const char*, const char*> choices[] = {{"it", "Componenti"},
+                                                           {"en", "Components"}};
+    for (const auto& [entry, title] : choices) {
+        fixture.close();
+        fixture.settingsBeforeOpen = firstFile + "[Interfaccia]\r\nLingua=" + entry + "\r\n";
+        fixture.open();
+        QCOMPARE(text("componentsTitle"), QString(title));
+        QVERIFY(fixture.window().close());
+        QCOMPARE(fixture.settingsFile(), fixture.settingsBeforeOpen);
+    }
+
+    // The other language, once chosen, is written.
+    fixture.close();
+    fixture.settingsBeforeOpen = firstFile;
+    fixture.open();
+    inOptionsDialog(
+        [&](QWidget* dialog) { chooseByKeyboard(dialog, english ? Qt::Key_I : Qt::Key_E, true); });
+    QTRY_COMPARE(text("componentsTitle"), QString(english ? "Componenti" : "Components"));
+    QVERIFY(fixture.window().close());
+    QCOMPARE(fixture.settingsFile(),
+             firstFile + "[Interfaccia]\r\nLingua=" + (english ? "it" : "en") + "\r\n");
 }
 
 VELIMORA_APP_TEST_MAIN(LanguageTest)

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
 
 using velimora::testing::describe;
 using velimora::testing::ModalWatchdog;
@@ -54,6 +55,24 @@ QString focusedControl() {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
             return w->objectName();
     return {};
+}
+
+// The figure of a field of the page "Pesi", by the field's name.
+double& figureOf(velimora::WeightOptions& w, const QString& field) {
+    const std::pair<const char*, double*> figures[] = {
+        {"alcoholDensityEdit", &w.densities.alcohol},
+        {"castorDensityEdit", &w.densities.castor},
+        {"syntheticDensityEdit", &w.densities.synthetic},
+        {"nitroDensityEdit", &w.densities.nitromethane},
+        {"alcoholPriceEdit", &w.prices.alcohol},
+        {"castorPriceEdit", &w.prices.castor},
+        {"syntheticPriceEdit", &w.prices.synthetic},
+        {"nitroPriceEdit", &w.prices.nitromethane}};
+    for (const auto& [name, figure] : figures)
+        if (field == name)
+            return *figure;
+    qFatal("no figure field %s", qPrintable(field));
+    return w.densities.alcohol;
 }
 
 void showPage(QWidget* dialog, int index) {
@@ -140,6 +159,10 @@ private slots:
     void downButtonFromZeroGivesMinusOne();
     void leavingAFieldWithNoNumberShowsZero();
     void restoringFromMinimisedKeepsTheEdits();
+    void aFigureShowsWholeAndStaysAsGivenUntilChanged_data();
+    void aFigureShowsWholeAndStaysAsGivenUntilChanged();
+    void aTypedFigureIsStoredOrRefused_data();
+    void aTypedFigureIsStoredOrRefused();
 
 private:
     // Opens the dialog on m_options as the main window does and gives it to `drive` while open.
@@ -598,6 +621,88 @@ void OptionsDialogTest::restoringFromMinimisedKeepsTheEdits() {
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     });
     QCOMPARE(m_options.maxOil, 21);
+}
+
+// Each field shows the whole figure it was given, however long; OK without a change writes back
+// that very figure, not one read back from its text (which rounds to 15 digits or, cut, to less).
+void OptionsDialogTest::aFigureShowsWholeAndStaysAsGivenUntilChanged_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("15 digits, large") << "alcoholDensityEdit" << 1234567890123456.0 << "1.23456789012346E+15";
+    QTest::newRow("15 digits, small") << "castorDensityEdit" << 0.000123456789012345 << "0.000123456789012345";
+    QTest::newRow("17 digits") << "nitroDensityEdit" << 0.79180000000000006 << "0.7918";
+    QTest::newRow("least") << "syntheticDensityEdit" << 1e-15 << "1E-15";
+    QTest::newRow("greatest price") << "nitroPriceEdit" << 1e16 << "1E+16";
+    QTest::newRow("plain price") << "alcoholPriceEdit" << 2.5 << "2.5";
+    // clang-format on
+}
+
+void OptionsDialogTest::aFigureShowsWholeAndStaysAsGivenUntilChanged() {
+    QFETCH(QString, field);
+    QFETCH(double, figure);
+    QFETCH(QString, shown);
+    figureOf(m_weights, field) = figure;
+    m_weights.maxNitroByWeight = 150; // above the field's 100
+    const velimora::WeightOptions given = m_weights;
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 2);
+        QCOMPARE(control<QLineEdit>(dialog, qPrintable(field))->text(), shown);
+        QCOMPARE(control<SpinEdit>(dialog, "maxNitroByWeightEdit")->editText(), "150");
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    QVERIFY(m_weights == given);
+}
+
+// What the user types is read with a point or a comma and stored as the field shows it; beyond
+// the ranges, which the field's length now reaches, it is refused with the range in the message.
+void OptionsDialogTest::aTypedFigureIsStoredOrRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("message"); // empty when stored
+    const QString density = QString::fromUtf8(
+        "%1: la densità deve essere tra 0.000000000000001 e 10000000000000000 g/ml.");
+    const QString price = QString::fromUtf8(
+        "%1: il prezzo deve essere 0 o tra 0.000000000000001 e 10000000000000000 € al litro.");
+    // clang-format off
+    QTest::newRow("comma") << "alcoholDensityEdit" << "0,000123" << 0.000123 << "";
+    QTest::newRow("least") << "castorDensityEdit" << ".000000000000001" << 1e-15 << "";
+    QTest::newRow("greatest") << "nitroPriceEdit" << "10000000000000000" << 1e16 << "";
+    QTest::newRow("20 characters") << "syntheticDensityEdit" << "0.123456789012345678" << 0.123456789012345678 << "";
+    QTest::newRow("density too large") << "alcoholDensityEdit" << "99999999999999999" << 0.0 << density.arg("Alcool");
+    QTest::newRow("density too small") << "castorDensityEdit" << "0.0000000000000001" << 0.0 << density.arg("Olio di Ricino");
+    QTest::newRow("price too small") << "nitroPriceEdit" << "0.0000000000000001" << 0.0 << price.arg("Nitrometano");
+    QTest::newRow("price too large") << "syntheticPriceEdit" << "12345678901234567890" << 0.0 << price.arg("Olio Sintetico");
+    // clang-format on
+}
+
+void OptionsDialogTest::aTypedFigureIsStoredOrRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, message);
+    const velimora::WeightOptions before = m_weights;
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 2);
+        auto* edit = control<QLineEdit>(dialog, qPrintable(field));
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(dialog, "weightsMessage")->text(), message);
+        QCOMPARE(dialog->isVisible(), !message.isEmpty());
+        if (dialog->isVisible()) {
+            QCOMPARE(focusedControl(), field);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    velimora::WeightOptions expected = before;
+    if (message.isEmpty())
+        figureOf(expected, field) = stored;
+    QVERIFY(m_weights == expected);
 }
 
 int main(int argc, char* argv[]) {

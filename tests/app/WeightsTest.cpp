@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using velimora::testing::WindowFixture;
@@ -94,6 +95,10 @@ private slots:
     void everyControlOfThePageHasAHint();
     void theSectionRoundTripsAndDefaultsLeaveTheFileAlone();
     void aHandBrokenSectionLoadsTheDefaults();
+    void anAbsurdDensityInTheFileWeighsAsItsDefaultAndWarns();
+    void aFigureOutOfRangeStaysInTheFileUntilChanged();
+    void aFileFromEitherLocaleWeighsAsTyped_data();
+    void aFileFromEitherLocaleWeighsAsTyped();
     void theLanguageChangesWhileThePageIsOpen();
 
 private:
@@ -107,6 +112,14 @@ private:
     // Opens the options from the keyboard (Alt+O, S) and hands the dialog to `drive`, active.
     void withOptionsDialog(const std::function<void(QWidget*)>& drive) {
         fixture.withDialogFromMenu(Qt::Key_O, Qt::Key_S, drive);
+    }
+    // "Calcola" on 1000 ml of a mix; the page's lines.
+    QStringList calculated(int alcoholOil, int castor, int synthetic, int nitro) {
+        fixture.setInputs("1000", alcoholOil, castor, synthetic, nitro);
+        if (!fixture.waitForRefresh())
+            return {"the refresh did not run"};
+        fixture.find<QAction>("calculateAction")->trigger();
+        return pageTexts();
     }
 
     WindowFixture fixture;
@@ -337,13 +350,117 @@ void WeightsTest::theLanguageChangesWhileThePageIsOpen() {
         auto* pages = dialog->findChild<QTabWidget*>("pages");
         auto* box = dialog->findChild<QCheckBox*>("weightsInReportCheck");
         velimora::LanguageSwitcher english;
-        english.use(velimora::InterfaceLanguage::English);
+        english.use("en");
         QTRY_COMPARE(pages->tabText(2), QString("Weights"));
         QCOMPARE(box->text(), QString("Add the weights to the report"));
-        english.use(velimora::InterfaceLanguage::Italian);
+        english.use("it");
         QTRY_COMPARE(pages->tabText(2), QString("Pesi"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
+}
+
+// A density far beyond what the page takes, from a hand-edited file: the 30 % mix weighs as the
+// model weighs it with the default, warns, and the file keeps what it held.
+void WeightsTest::anAbsurdDensityInTheFileWeighsAsItsDefaultAndWarns() {
+    fixture.settingsBeforeOpen =
+        "[Options]\r\nMaxNitro=30\r\n[Pesi]\r\nRapporto=1\r\nAlcool=1E308\r\n";
+    fixture.open();
+    const velimora::PercentValues mix{0, 4, 14, 30};
+    const QStringList texts = calculated(0, 4, 14, 30);
+    QCOMPARE(texts, modelPage(velimora::testing::modelCalculation("1000", mix, weighed())));
+    for (const QString& line : texts)
+        QVERIFY2(!line.contains("inf", Qt::CaseInsensitive) &&
+                     !line.contains("nan", Qt::CaseInsensitive),
+                 qPrintable(line));
+    // It warns: a line more than with the limit off, and the status line's note says so too.
+    velimora::WeightOptions unchecked = weighed();
+    unchecked.maxNitroByWeight = 0;
+    const velimora::MixInputs inputs = velimora::capturedInputs(1000, mix);
+    QCOMPARE(texts.size(),
+             modelPage(velimora::testing::modelCalculation("1000", mix, unchecked)).size() + 1);
+    const QString note = QString::fromStdString(velimora::withWeightNote("", inputs, weighed()));
+    QVERIFY(note != QString::fromStdString(velimora::withWeightNote("", inputs, unchecked)));
+    QVERIFY2(status().endsWith(note), qPrintable(status()));
+    fixture.window().close();
+    // The other options' sections follow, written as always.
+    QVERIFY(fixture.settingsFile().contains("[Pesi]\r\nRapporto=1\r\nAlcool=1E308\r\n["));
+}
+
+// A figure longer than the field, and one of 30 digits: each field shows its default and OK
+// leaves the file's bytes alone; the one the user changes is stored as typed, the other stays.
+void WeightsTest::aFigureOutOfRangeStaysInTheFileUntilChanged() {
+    const QByteArray stored = "[Pesi]\r\nAlcool=1.79769313486232E308\r\n"
+                              "PrezzoRicino=123456789012345678901234567890\r\n";
+    fixture.settingsBeforeOpen = stored;
+    fixture.open();
+    QCOMPARE(fixture.window().weightOptions(), velimora::WeightOptions{});
+    withOptionsDialog([](QWidget* dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit*>("alcoholDensityEdit")->text(), QString("0.7918"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("castorPriceEdit")->text(), QString("0"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    fixture.window().close();
+    const QByteArray untouched = fixture.settingsFile();
+    QVERIFY(untouched.startsWith(stored + "[Form]\r\n"));
+    fixture.close();
+
+    fixture.settingsBeforeOpen = untouched;
+    fixture.open();
+    withOptionsDialog([](QWidget* dialog) {
+        dialog->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+        auto* price = dialog->findChild<QLineEdit*>("castorPriceEdit");
+        price->setFocus(Qt::TabFocusReason);
+        QCOMPARE(price->selectedText(), QString("0"));
+        QTest::keyClicks(price, "3,5");
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(fixture.window().weightOptions().prices.castor, 3.5);
+    fixture.window().close();
+    const QString written = QString::fromLatin1(fixture.settingsFile());
+    const QString separator = QLocale::system().decimalPoint();
+    QVERIFY2(written.startsWith("[Pesi]\r\nAlcool=1.79769313486232E308\r\nPrezzoRicino=3" +
+                                separator + "5\r\n"),
+             qPrintable(written));
+}
+
+// The same densities and prices, from a file written under a comma's locale or a point's, or
+// typed into the page: the same weights and cost, whatever the locale of this run.
+void WeightsTest::aFileFromEitherLocaleWeighsAsTyped_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("commas") << ",";
+    QTest::newRow("points") << ".";
+}
+
+void WeightsTest::aFileFromEitherLocaleWeighsAsTyped() {
+    QFETCH(QString, separator);
+    fixture.settingsBeforeOpen = QString("[Pesi]\r\nSintetico=0.994\r\nRapporto=1\r\n"
+                                         "PrezzoAlcool=2.5\r\nPrezzoRicino=12.4\r\n")
+                                     .replace('.', separator)
+                                     .toLatin1();
+    fixture.open();
+    const QStringList fromFile = calculated(2, 10, 5, 2);
+    QVERIFY2(fromFile.filter("Costo:").size() == 1, qPrintable(fromFile.join('\n')));
+    fixture.close();
+
+    fixture.open();
+    withOptionsDialog([](QWidget* dialog) {
+        dialog->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+        const std::pair<const char*, const char*> typed[] = {{"syntheticDensityEdit", "0,994"},
+                                                             {"alcoholPriceEdit", "2.5"},
+                                                             {"castorPriceEdit", "12,4"}};
+        for (const auto& [name, text] : typed) {
+            auto* field = dialog->findChild<QLineEdit*>(name);
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, text);
+        }
+        dialog->findChild<QCheckBox*>("weightsInReportCheck")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(calculated(2, 10, 5, 2), fromFile);
 }
 
 VELIMORA_APP_TEST_MAIN(WeightsTest)

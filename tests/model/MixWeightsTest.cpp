@@ -5,10 +5,15 @@
 
 #include "Conversions.h"
 #include "Exceptions.h"
+#include "NumberFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +82,21 @@ const Batch kBatches[] = {
         " 867.8 g dopo il Nitrometano",
         ""}},
     {"13 % by volume, over the limit", 1000, 0, 4, 14, 13, WeightOptions{}, {
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 546.3 g di Alcool",
+        "  38.4 g di Olio di Ricino",
+        " 138.6 g di Olio Sintetico",
+        " 147.8 g di Nitrometano",
+        " 871.2 g di miscela: 0.871 g/ml, Nitrometano al 17.0 % in peso",
+        "ATTENZIONE: oltre il 16 % di Nitrometano in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 546.3 g dopo l'Alcool",
+        " 584.8 g dopo l'Olio di Ricino",
+        " 723.4 g dopo l'Olio Sintetico",
+        " 871.2 g dopo il Nitrometano",
+        ""}},
+    // A density the page would not take weighs as its default: the same lines, warning included.
+    {"an alcohol of 1E308 g/ml", 1000, 0, 4, 14, 13, withDensities({1e308, 0.961, 0.99, 1.1371}), {
         "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
         " 546.3 g di Alcool",
         "  38.4 g di Olio di Ricino",
@@ -235,7 +255,8 @@ TEST(MixWeights, TheNoteWhileTypingSaysTheNitromethaneByWeight) {
         options.maxNitroByWeight = c.limit;
         const MixInputs inputs =
             capturedInputs(c.quantity, {c.alcoholOil, c.castor, c.synthetic, c.nitro});
-        EXPECT_EQ(weightNote(inputs, options), c.note);
+        const std::string shown = "ml 15 di Olio totale";
+        EXPECT_EQ(withWeightNote(shown, inputs, options), shown + c.note.value_or(""));
     }
 }
 
@@ -256,4 +277,124 @@ TEST(MixWeights, TheAlcoholAsBoughtWeighsItsOilAsSynthetic) {
     EXPECT_DOUBLE_EQ(nitro.grams, 113.71);
     EXPECT_DOUBLE_EQ(nitro.nitroGrams, 113.71);
     EXPECT_DOUBLE_EQ(nitro.cost, 6.0);
+}
+
+// The figures the options page takes, which the settings file's reader takes too.
+TEST(MixWeights, TheRangesHoldWhatThePageTookTyped) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        bool density, price;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0.7918, true, true}, {1e-15, true, true}, {1e16, true, true},
+        {9999999999999999.0, true, true}, // the largest typed in 16 characters, as read
+        {0, false, true}, {-0.0, false, true}, {-1, false, false}, {9.99e-16, false, false},
+        {1.0000000000000002e16, false, false}, {1e308, false, false},
+        {std::numeric_limits<double>::max(), false, false},
+        {std::numeric_limits<double>::denorm_min(), false, false}, {inf, false, false},
+        {-inf, false, false}, {std::numeric_limits<double>::quiet_NaN(), false, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(isDensity(c.value), c.density) << c.value;
+        EXPECT_EQ(isPrice(c.value), c.price) << c.value;
+    }
+}
+
+// Whatever figures a file or a caller brings, the weights, the share, the warning and the cost
+// are finite: a figure the page would not take weighs as its default. Checked against the sums
+// done here in long double, from the volumes the report computes.
+TEST(MixWeights, AnyFigureWeighsAsThePageWouldTakeIt) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    const double figures[] = {1e308, max, inf, -inf, nan, -1, 0, 1e-16, 1e17, 1e-15, 1e16, 0.5};
+    const ComponentValues prices{2.5, 12, 25, 60};
+
+    // Each figure alone in each place, then all four densities or prices at once.
+    std::vector<WeightOptions> cases;
+    for (const double f : figures) {
+        for (int i = 0; i < 8; ++i) {
+            WeightOptions w = withPrices(prices);
+            double* places[] = {&w.densities.alcohol,   &w.densities.castor,
+                                &w.densities.synthetic, &w.densities.nitromethane,
+                                &w.prices.alcohol,      &w.prices.castor,
+                                &w.prices.synthetic,    &w.prices.nitromethane};
+            *places[i] = f;
+            cases.push_back(w);
+        }
+        WeightOptions densities = withPrices(prices);
+        densities.densities = {f, f, f, f};
+        cases.push_back(densities);
+        WeightOptions allPrices = withPrices({f, f, f, f});
+        cases.push_back(allPrices);
+    }
+
+    // 1000 ml with 2 % oil in the alcohol, 10 castor, 5 synthetic and 30 nitromethane.
+    const MixInputs inputs = capturedInputs(1000, {2, 10, 5, 30});
+    const MixAmounts a = computeAmounts(inputs, 1000);
+    for (const WeightOptions& w : cases) {
+        const auto taken = [](double value, double def, bool price) {
+            const bool inRange = value >= 1e-15 && value <= 1e16;
+            return inRange || (price && value == 0) ? static_cast<long double>(value)
+                                                    : static_cast<long double>(def);
+        };
+        const ComponentValues& d = kDefaultDensities;
+        const long double dAlcohol = taken(w.densities.alcohol, d.alcohol, false);
+        const long double dCastor = taken(w.densities.castor, d.castor, false);
+        const long double dSynthetic = taken(w.densities.synthetic, d.synthetic, false);
+        const long double dNitro = taken(w.densities.nitromethane, d.nitromethane, false);
+        const long double asBought = (98 * dAlcohol + 2 * dSynthetic) / 100;
+        const long double grams[] = {a.mlAlcohol * asBought, a.mlCastor * dCastor,
+                                     a.mlSynthetic * dSynthetic, a.mlNitromethane * dNitro};
+        const long double total = grams[0] + grams[1] + grams[2] + grams[3];
+        const long double share = grams[3] * 100 / total;
+        const long double cost = (a.mlAlcohol * taken(w.prices.alcohol, 0, true) +
+                                  a.mlCastor * taken(w.prices.castor, 0, true) +
+                                  a.mlSynthetic * taken(w.prices.synthetic, 0, true) +
+                                  a.mlNitromethane * taken(w.prices.nitromethane, 0, true)) /
+                                 1000;
+        const auto near = [](double got, long double expected) {
+            return std::fabs(static_cast<long double>(got) - expected) <=
+                   1e-12L * std::fabs(expected);
+        };
+        SCOPED_TRACE(::testing::Message()
+                     << "densities " << w.densities.alcohol << "/" << w.densities.castor << "/"
+                     << w.densities.synthetic << "/" << w.densities.nitromethane << ", prices "
+                     << w.prices.alcohol << "/" << w.prices.castor << "/" << w.prices.synthetic
+                     << "/" << w.prices.nitromethane);
+
+        const std::vector<Pour> pours = calculationPours(inputs, a, w);
+        ASSERT_EQ(pours.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(near(pours[i].grams, grams[i])) << i << ": " << pours[i].grams;
+        const BatchWeight batch = batchWeight(pours, 1000);
+        EXPECT_TRUE(near(batch.grams, total)) << batch.grams;
+        EXPECT_TRUE(near(batch.nitroPercent, share)) << batch.nitroPercent;
+        EXPECT_TRUE(near(batch.cost, cost)) << batch.cost;
+
+        std::string text;
+        bool warned = false;
+        for (const ReportLine& line : calculationWeightLines(inputs, 1000, a, w)) {
+            text += line.text + "\n";
+            warned = warned || line.text.rfind("ATTENZIONE", 0) == 0;
+        }
+        std::string lower = text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(lower.find("inf"), std::string::npos) << text;
+        EXPECT_EQ(lower.find("nan"), std::string::npos) << text;
+        EXPECT_EQ(warned, share > 16) << text;
+        // The densities it weighed with are the ones it names.
+        EXPECT_EQ(text.substr(0, text.find('\n')),
+                  "Pesi (g/ml: Alcool " + formatGeneral(double(dAlcohol)) + ", Ricino " +
+                      formatGeneral(double(dCastor)) + ", Sintetico " +
+                      formatGeneral(double(dSynthetic)) + ", Nitrometano " +
+                      formatGeneral(double(dNitro)) + ")");
+        EXPECT_EQ(text.find("Costo: ") != std::string::npos, cost > 0) << text;
+        const std::string note = withWeightNote("", inputs, w);
+        EXPECT_EQ(note.find("oltre") != std::string::npos, share > 16) << note;
+    }
 }

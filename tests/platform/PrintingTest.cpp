@@ -9,10 +9,12 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
+#include <QMarginsF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -185,6 +187,70 @@ private:
     bool m_rejecting = false;
 };
 
+// A queue like `model` whose driver reports a printable area smaller than the sheet by `edges`
+// (points), writing PDFs where `model` does; removed again when this goes. Needs root.
+class QueueWithEdges {
+public:
+    QueueWithEdges(const QString& model, const QMarginsF& edges)
+        : m_name(QString("VelimoraEdges%1").arg(QCoreApplication::applicationPid())) {
+        QFile original("/etc/cups/ppd/" + model + ".ppd");
+        if (!original.open(QIODevice::ReadOnly)) {
+            m_problem = "cannot read the driver of queue " + model + ": " + original.errorString();
+            return;
+        }
+        // *ImageableArea Size/Text: "llx lly urx ury", from the bottom left corner.
+        const QRegularExpression area(
+            R"re(^(\*ImageableArea [^:]+:\s*")([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)")re",
+            QRegularExpression::MultilineOption);
+        QString ppd = QString::fromLatin1(original.readAll());
+        int changed = 0;
+        for (qsizetype at = 0;;) {
+            const QRegularExpressionMatch m = area.match(ppd, at);
+            if (!m.hasMatch())
+                break;
+            const QString smaller = QString("%1%2 %3 %4 %5\"")
+                                        .arg(m.captured(1))
+                                        .arg(m.captured(2).toDouble() + edges.left())
+                                        .arg(m.captured(3).toDouble() + edges.bottom())
+                                        .arg(m.captured(4).toDouble() - edges.right())
+                                        .arg(m.captured(5).toDouble() - edges.top());
+            ppd.replace(m.capturedStart(), m.capturedLength(), smaller);
+            at = m.capturedStart() + smaller.size();
+            ++changed;
+        }
+        QFile driver(m_dir.filePath("edges.ppd"));
+        if (changed == 0 || !driver.open(QIODevice::WriteOnly) ||
+            driver.write(ppd.toLatin1()) < 0) {
+            m_problem =
+                "no driver with a smaller printable area could be made from " + original.fileName();
+            return;
+        }
+        driver.close();
+        // As the PDF queue: through cairo, so the text can still be read from the PDF.
+        m_added = run("lpadmin", {"-p", m_name, "-v", "cups-pdf:/", "-E", "-P", driver.fileName(),
+                                  "-o", "pdftops-renderer-default=pdftocairo"})
+                      .has_value();
+        if (!m_added)
+            m_problem = "lpadmin could not add queue " + m_name + " (run the test as root)";
+    }
+    ~QueueWithEdges() {
+        if (m_added && !run("lpadmin", {"-x", m_name}))
+            qWarning("could not remove queue %s", qPrintable(m_name));
+    }
+    QueueWithEdges(const QueueWithEdges&) = delete;
+    QueueWithEdges& operator=(const QueueWithEdges&) = delete;
+
+    QString name() const { return m_name; }
+    // Empty once the queue is there.
+    QString problem() const { return m_problem; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_name;
+    QString m_problem;
+    bool m_added = false;
+};
+
 #ifdef VELIMORA_HAVE_CUPS
 // This process talks to a scheduler that is not there while this lives, as if it had stopped;
 // the shared scheduler itself is left alone.
@@ -282,6 +348,7 @@ private slots:
     void systemDialogOffersOnlyTheWholeDocument_data();
     void systemDialogOffersOnlyTheWholeDocument();
     void printsThroughTheSystemDefaultQueue();
+    void printsInsideTheAreaTheQueueReports();
     void dialogChoicesReachTheQueue();
     void refusedJobFailsWithTheSystemsReason_data();
     void refusedJobFailsWithTheSystemsReason();
@@ -617,6 +684,63 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
     QVERIFY2(text.contains("867.3 ml di Alcool (impuro) al 2 % di Olio già incluso"),
              qPrintable(text));
     QCOMPARE(pdfInfo(*printed, "Pages"), QString("1"));
+}
+
+// A printer that cannot reach the sheet's edges gets every line inside the area it reports, the
+// first one in that area's corner, on the same sheets.
+void PrintingTest::printsInsideTheAreaTheQueueReports() {
+    REQUIRE_PDF_QUEUE();
+    if (!havePoppler())
+        QFAIL(kNeedsPoppler);
+    const QMarginsF edges(36, 54, 30, 48); // left, top, right, bottom
+    const QueueWithEdges queue(QPrinterInfo::defaultPrinterName(), edges);
+    QVERIFY2(queue.problem().isEmpty(), qPrintable(queue.problem()));
+    const QString outputDir = queueOutputDir();
+    const PdfSnapshot before = snapshotPdfs(outputDir);
+
+    ApplicationPrinter printer(
+        [&queue](QPrinter& p) {
+            p.setPrinterName(queue.name());
+            return true;
+        },
+        [](QPrinter&, QWidget*) { return true; });
+    // Enough lines for a second sheet.
+    const QString marker = QString("Margini %1").arg(QDateTime::currentMSecsSinceEpoch());
+    PageView page;
+    writeSampleReport(page);
+    for (int i = 1; i <= 80; ++i)
+        page.appendLine(QString("Riga %1").arg(i).toStdString());
+    page.appendLine(marker.toStdString());
+
+    QVERIFY(printer.print(*page.document(), nullptr));
+    const std::optional<QString> printed = waitForPrintedPdf(outputDir, before, marker);
+    QVERIFY2(printed, qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir +
+                                 " within 30 s"));
+    const QString size = pdfInfo(*printed, "Page size");
+    const QRegularExpressionMatch a4 =
+        QRegularExpression(R"(^([\d.]+) x ([\d.]+) pts \(A4\))").match(size);
+    QVERIFY2(a4.hasMatch(), qPrintable(size));
+    QVERIFY2(pdfInfo(*printed, "Pages").toInt() >= 2, qPrintable(pdfInfo(*printed, "Pages")));
+
+    // In PDF points from the sheet's top left corner, as pdftotext gives them.
+    const QRectF area =
+        QRectF(0, 0, a4.captured(1).toDouble(), a4.captured(2).toDouble()).marginsRemoved(edges);
+    const std::vector<WordBox> words = pdfWords(*printed);
+    QVERIFY(words.size() > 100);
+    for (const WordBox& w : words)
+        QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+                 qPrintable(QString("\"%1\" at %2,%3 %4x%5")
+                                .arg(w.word)
+                                .arg(w.box.left())
+                                .arg(w.box.top())
+                                .arg(w.box.width())
+                                .arg(w.box.height())));
+    const std::optional<WordBox> header = findWord(words, "Preparazione");
+    QVERIFY(header);
+    // The glyphs' box starts a little below the line's top.
+    QVERIFY2(qAbs(header->box.left() - area.left()) < 0.5 && header->box.top() > area.top() - 0.5 &&
+                 header->box.top() < area.top() + 2,
+             qPrintable(QString("%1,%2").arg(header->box.left()).arg(header->box.top())));
 }
 
 void PrintingTest::dialogChoicesReachTheQueue() {

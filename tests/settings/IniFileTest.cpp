@@ -800,11 +800,12 @@ TEST_F(IniFileTest, AnOddLengthUtf16FileIsSavedWithItsLastByte) {
 }
 
 TEST(SystemLocale, DecimalSeparatorFollowsTheNumericLocale) {
-    // ctest runs this under both locales.
-    const std::map<std::string, char> separators = {{"C", '.'}, {"it_IT.UTF-8", ','}};
+    // ctest runs this under all three locales.
+    const std::map<std::string, char> separators = {
+        {"C", '.'}, {"en_US.UTF-8", '.'}, {"it_IT.UTF-8", ','}};
     const char* locale = std::getenv("LC_ALL");
     if (!locale || !separators.contains(locale))
-        GTEST_SKIP() << "needs LC_ALL set to C or it_IT.UTF-8";
+        GTEST_SKIP() << "needs LC_ALL set to C, en_US.UTF-8 or it_IT.UTF-8";
     const char separator = separators.at(locale);
     EXPECT_EQ(systemDecimalSeparator(), QChar(separator));
 

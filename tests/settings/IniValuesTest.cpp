@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace velimora;
 
@@ -92,6 +93,23 @@ TEST(ParseIniFloat, ReadsTheLocaleNotationOnly) {
         EXPECT_EQ(parseIniFloat(c.text, def, ','), c.comma) << '"' << c.text << "\" with ','";
         EXPECT_EQ(parseIniFloat(c.text, def, '.'), c.period) << '"' << c.text << "\" with '.'";
     }
+}
+
+// For numbers that must read alike whatever locale wrote them: either separator, never both.
+TEST(ParseIniFloat, AnySeparatorTakesAPointOrAComma) {
+    const double def = -99;
+    const double max = std::numeric_limits<double>::max();
+    // clang-format off
+    const std::pair<const char*, double> cases[] = {
+        {"2,5", 2.5}, {"2.5", 2.5}, {" 0,7918 ", 0.7918}, {"1,5E2", 150}, {"1.5e-2", 0.015},
+        {",5", 0.5}, {".5", 0.5}, {"30", 30}, {"-0,25", -0.25}, {"1E308", 1e308},
+        {"1,79769313486232E308", max}, {"-1.79769313486232E308", -max},
+        {"1,000.5", def}, {"1.000,5", def}, {"2,5.", def}, {"2.5,", def}, {"2,5,", def},
+        {"1 000", def}, {"1E400", def}, {"", def}, {"0,5 g", def}, {"INF", def},
+    };
+    // clang-format on
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parseIniFloatAnySeparator(text, def), value) << '"' << text << '"';
 }
 
 TEST(ParseIniFloat, HandlesVeryLongDigitStrings) {

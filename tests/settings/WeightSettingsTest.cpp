@@ -130,7 +130,14 @@ TEST_F(WeightSettingsTest, AHandBrokenSectionGivesTheDefaultsKeyByKey) {
         {"", d},
         {"[Pesi]\r\n", d},
         {"[Pesi]\r\nAlcool=0\r\nRicino=-0,9\r\nSintetico=abc\r\nNitrometano=\r\n", d},
-        {"[Pesi]\r\nAlcool=1E400\r\nRicino=0,5 g\r\nSintetico=1.05\r\n", d},
+        {"[Pesi]\r\nAlcool=1E400\r\nRicino=0,5 g\r\nSintetico=1,0,5\r\n", d},
+        // Beyond what the options page takes typed: no value either.
+        {"[Pesi]\r\nAlcool=1E308\r\nRicino=1,79769313486232E308\r\nSintetico=1E17\r\nNitrometano=1E-16\r\n", d},
+        {"[Pesi]\r\nPrezzoAlcool=1E-16\r\nPrezzoRicino=123456789012345678901234567890\r\nPrezzoSintetico=INF\r\n", d},
+        // Its limits are values.
+        {"[Pesi]\r\nAlcool=1E16\r\nRicino=0,000000000000001\r\nPrezzoNitrometano=10000000000000000\r\n", with([](WeightOptions& w) { w.densities.alcohol = 1e16; w.densities.castor = 1e-15; w.prices.nitromethane = 1e16; })},
+        // Either separator, whatever the locale's.
+        {"[Pesi]\r\nSintetico=1.05\r\nPrezzoAlcool=2,5\r\nPrezzoRicino=3.5\r\n", with([](WeightOptions& w) { w.densities.synthetic = 1.05; w.prices.alcohol = 2.5; w.prices.castor = 3.5; })},
         {"[Pesi]\r\nNitrometano=1,2\r\n", with([](WeightOptions& w) { w.densities.nitromethane = 1.2; })},
         {"[pesi]\r\n  sintetico = 1,05 \r\n", with([](WeightOptions& w) { w.densities.synthetic = 1.05; })},
         {"[Pesi]\r\nRapporto=yes\r\nMaxNitroPeso=-3\r\n", d},
@@ -146,5 +153,59 @@ TEST_F(WeightSettingsTest, AHandBrokenSectionGivesTheDefaultsKeyByKey) {
         EXPECT_EQ(loaded(file, ','), c.expected);
         // Nothing else in the file changes.
         EXPECT_EQ(readStoredSettings(IniFile(path(), QChar(',')), kScreen).options, MixOptions{});
+    }
+}
+
+// A figure the reader does not take stays in the file as it is, also once the section is written
+// for another change; so does every entry that already reads as its value. The user's change
+// replaces it.
+TEST_F(WeightSettingsTest, AFigureOutOfRangeStaysUntilTheUserChangesIt) {
+    const std::string stored = kDefaultFile + "[Pesi]\r\nAlcool=1E308\r\nRicino=0.961\r\n"
+                                              "PrezzoRicino=123456789012345678901234567890\r\n";
+    EXPECT_EQ(loaded(stored, ','), WeightOptions{});
+    EXPECT_EQ(saved(stored, defaults(), ','), stored);
+
+    StoredSettings report = defaults();
+    report.weights.inReport = true;
+    EXPECT_EQ(saved(stored, report, ','),
+              kDefaultFile + "[Pesi]\r\nAlcool=1E308\r\nRicino=0.961\r\n"
+                             "PrezzoRicino=123456789012345678901234567890\r\nSintetico=0,99\r\n"
+                             "Nitrometano=1,1371\r\nRapporto=1\r\nMaxNitroPeso=16\r\n"
+                             "PrezzoAlcool=0\r\nPrezzoSintetico=0\r\nPrezzoNitrometano=0\r\n");
+
+    StoredSettings changed = report;
+    changed.weights.densities.alcohol = 0.8;
+    changed.weights.prices.castor = 3.5;
+    const std::string after = saved(fileBytes(path()), changed, ',');
+    EXPECT_NE(after.find("[Pesi]\r\nAlcool=0,8\r\nRicino=0.961\r\nPrezzoRicino=3,5\r\n"),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(loaded(after, ','), changed.weights);
+}
+
+// Written under one locale, read under the run's (ctest runs this in C, en_US.UTF-8 and
+// it_IT.UTF-8): the same weights, in both directions.
+TEST(SystemLocale, WeightsWrittenUnderAnyLocaleReadBackTheSame) {
+    struct Writer {
+        const char* locale;
+        char separator;
+    };
+    const Writer writers[] = {{"C", '.'}, {"en_US.UTF-8", '.'}, {"it_IT.UTF-8", ','}};
+    StoredSettings s = defaults();
+    s.weights.densities = {0.7961, 0.96, 0.994, 1.14};
+    s.weights.inReport = true;
+    s.weights.maxNitroByWeight = 12;
+    s.weights.prices = {2.5, 12.4, 25.75, 0.5};
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.locale);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velimora.INI");
+        IniFile written(path, QChar(writer.separator));
+        writeStoredSettings(written, s);
+        EXPECT_NE(fileBytes(path).find(std::string("PrezzoAlcool=2") + writer.separator + "5"),
+                  std::string::npos);
+        const StoredSettings read = readStoredSettings(IniFile(path), kScreen);
+        EXPECT_EQ(read.weights, s.weights);
+        EXPECT_EQ(read, s);
     }
 }
