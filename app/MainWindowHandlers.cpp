@@ -30,8 +30,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velimora {
 

@@ -7,8 +7,10 @@
 #include "RecipeNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace velimora {
 

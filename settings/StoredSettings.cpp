@@ -4,6 +4,8 @@
 #include "IniValues.h"
 #include "MixWeights.h"
 
+#include <cstdint>
+
 namespace velimora {
 
 namespace {
