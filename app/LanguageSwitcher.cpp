@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#include <utility>
+
 namespace velimora {
 
 namespace {

@@ -26,8 +26,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velimora {
 
@@ -189,6 +191,7 @@ void MainWindow::saveSettings() {
     stored.left = outer.left();
     stored.height = outer.height();
     stored.width = outer.width();
+    stored.positionKnown = m_placement.positionKnown();
     stored.maximized = isMaximized();
     stored.options = m_form.options();
     stored.language = m_languages.current().toStdString();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <string>
+
 namespace velimora {
 
 std::string QtTranslation::text(const char* context, const char* source) const {

@@ -2,6 +2,8 @@
 
 #include "Translation.h"
 
+#include <string>
+
 namespace velimora {
 
 // The model's texts through Qt's translators: whatever language is installed when a text is

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <string>
 #include <utility>
 
 namespace velimora {

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace velimora {
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QFrame(parent) {

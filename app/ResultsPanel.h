@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <string_view>
+
 class QLabel;
 class QTextDocument;
 

@@ -3,6 +3,7 @@
 #include "EventGuard.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +14,11 @@ WindowPlacement::WindowPlacement(QWidget& window) : m_window(window) {}
 QRect WindowPlacement::outerRect() const {
     return m_window.windowHandle() ? m_window.windowHandle()->frameGeometry()
                                    : m_window.frameGeometry();
+}
+
+bool WindowPlacement::positionKnown() const {
+    // Qt's Wayland platforms are all named "wayland" or "wayland-" and their kind.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void WindowPlacement::placeOuterRect(const QRect& outer) {

@@ -17,8 +17,11 @@ class WindowPlacement : public QObject {
 public:
     explicit WindowPlacement(QWidget& window);
 
-    // The outer rectangle now.
+    // The outer rectangle now; its position means something only when positionKnown().
     QRect outerRect() const;
+    // Whether the window is told where it stands. A Wayland compositor places windows itself and
+    // keeps their position to itself: a move is ignored, and the position reads back as 0,0.
+    bool positionKnown() const;
     // Places the window at the outer rectangle, once more when the window is first exposed.
     void placeOuterRect(const QRect& outer);
     // Maximizes the window; first restored, it takes the outer rectangle given.

@@ -13,6 +13,7 @@
 // its end, CPU time and peak resident memory (rusage of wait4, the kernel's VmHWM).
 #include "Spread.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "ReportPage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>

@@ -18,7 +18,10 @@
 #include "TextPage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace velimora;
 using namespace velimora::testing;

@@ -9,7 +9,11 @@
 #include "FuzzSupport.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace velimora;
 

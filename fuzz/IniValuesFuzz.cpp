@@ -5,9 +5,11 @@
 #include "IniValues.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 using namespace velimora;
 

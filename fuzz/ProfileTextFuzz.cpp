@@ -11,7 +11,9 @@
 #include "ProfileText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace velimora;

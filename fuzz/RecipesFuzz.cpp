@@ -12,6 +12,7 @@
 #include "Recipes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,9 @@
 #include "PreviewGeometry.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 using namespace velimora;
 

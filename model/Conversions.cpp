@@ -3,7 +3,9 @@
 #include "Exceptions.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <system_error>
 
 namespace velimora {
 

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "NumberFormat.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 

@@ -11,6 +11,8 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <string>
+
 namespace velimora {
 
 namespace {

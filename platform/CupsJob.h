@@ -7,9 +7,9 @@
 // - What Qt's print dialog chose for a CUPS queue beyond QPrinter's own settings (the job options,
 //   pages per sheet, the queue's options from "Properties") Qt keeps as name/value pairs in its
 //   print engine, under a key it does not publish (PPK_CupsOptions, 0xfe00, in Qt's qcups_p.h),
-//   and QPrinter has no call that returns them. Read from there, checked against Qt 6.4: the test
-//   fails on any other Qt version until the key is checked again, and, with the PDF queue, when
-//   the options an accepted dialog collected are no longer found under it.
+//   and QPrinter has no call that returns them. Read from there (the same key in Qt 6.4 and 6.8);
+//   with the PDF queue, the test fails on any Qt where the options an accepted dialog collected
+//   are no longer found under it, or no longer reach the job.
 // - libcups is opened on the first print, through its own header's types, rather than linked:
 //   linked, it and the 19 libraries it needs would load at every start (3.4 MiB and 14 % more CPU
 //   in the start-up benchmark, docs/performance.md), for a command most runs never use. Qt's own

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <utility>
 
 namespace velimora {
 

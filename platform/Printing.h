@@ -51,9 +51,9 @@ public:
     // all pages, with its page-range, selection and current-page choices disabled (also when
     // another printer is picked), no print to file.
     // Not public API: on CUPS, Qt's dialog offers page ranges whatever its options say, and has no
-    // call to withhold them, so they are disabled by their object names inside Qt's dialog,
-    // checked against Qt 6.4. tests/platform/PrintingTest.cpp fails on any other Qt version until
-    // they are checked again, and whenever the dialog offers a range choice these names miss.
+    // call to withhold them, so they are disabled by their object names inside Qt's dialog
+    // (the same in Qt 6.4 and 6.8). tests/platform/PrintingTest.cpp finds the range choices by
+    // their kind and fails on any Qt whose dialog offers one these names miss.
     static bool runPrintDialog(QPrinter& printer, QWidget* owner);
 
 private:

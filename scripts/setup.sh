@@ -2,7 +2,7 @@
 # Installs from Debian's packages what Velimora needs (run as root):
 #   setup.sh          building and running the program
 #   setup.sh --test   that, and what the tests, benchmarks, fuzzers, the Debian package's build and
-#                     checks, and screenshots add
+#                     checks, the run in a fresh root and screenshots add
 #   setup.sh --list   prints the first list, a package a line, and installs nothing
 # debian/control's Build-Depends name the first list (and, for the tests, a few of the second);
 # scripts/package.sh checks that they do.
@@ -23,6 +23,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales # the tests run in the users' own locale too
     xvfb openbox xdotool wmctrl # scripts/with-display.sh, the placement and package tests
+    weston qt6-wayland # scripts/with-wayland.sh: the window under a Wayland compositor
     x11-utils # xprop and xwininfo: the placement test, waiting for the window manager
     cups printer-driver-cups-pdf poppler-utils
     desktop-file-utils appstream # install_tests
@@ -30,11 +31,13 @@ test_packages=(
     libxcb-damage0-dev # bench/: the first frame of a window as the X server sees it
     procps # bench.sh describes the machine with free
     librsvg2-bin imagemagick # resources/generate.sh, and screenshots of the windows
-    clang-14 libclang-rt-14-dev # the fuzz targets, scripts/fuzz.sh
-    clang-format-14 # scripts/format-check.sh
+    # The release's own clang (14 on Debian 12, 19 on Debian 13), by its unversioned names.
+    clang libclang-rt-dev # the fuzz targets, scripts/fuzz.sh
+    clang-format # scripts/format-check.sh, which checks only with version 14 (Debian 12's)
     at-spi2-core python3-pyatspi dbus-daemon # the windows as a screen reader sees them
     debhelper dpkg-dev lintian # scripts/package.sh: the Debian package built and checked
     man-db # scripts/package-test.sh: man finds the installed manual pages
+    debootstrap iproute2 # scripts/fresh-root-check.sh: CI's run in a fresh Debian 13 root
 )
 
 packages=("${run_packages[@]}")

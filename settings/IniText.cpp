@@ -3,6 +3,7 @@
 #include "IniValues.h"
 #include "ProfileText.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace velimora {

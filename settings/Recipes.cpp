@@ -7,9 +7,11 @@
 #include "RecipeNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 namespace velimora {
 

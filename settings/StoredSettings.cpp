@@ -4,6 +4,8 @@
 #include "IniValues.h"
 #include "MixWeights.h"
 
+#include <cstdint>
+
 namespace velimora {
 
 namespace {
@@ -115,8 +117,10 @@ void writeStoredSettings(IniFile& file, const StoredSettings& s, const LanguageR
 }
 
 void writeStoredSettings(IniText& ini, const StoredSettings& s, const LanguageRule& languages) {
-    ini.writeInteger("Form", "Top", s.top);
-    ini.writeInteger("Form", "Left", s.left);
+    if (s.positionKnown) {
+        ini.writeInteger("Form", "Top", s.top);
+        ini.writeInteger("Form", "Left", s.left);
+    }
     ini.writeInteger("Form", "Height", s.height);
     ini.writeInteger("Form", "Width", s.width);
     ini.writeBool("Opitons", "Loaded", s.options.saveOnExit);

@@ -22,6 +22,9 @@ struct StoredSettings {
     int left = 10;
     int height = 0;
     int width = 0;
+    // Off when the window was never told where it stands (a Wayland compositor places windows
+    // itself and keeps their position to itself): Top and Left are then left as the file has them.
+    bool positionKnown = true;
     MixOptions options;
     WeightOptions weights; // saved with the options
     int quantity = 0;

@@ -284,3 +284,6 @@ void AccessibilityTest::recipeMenuAndDialogsRead() {
 
 VELIMORA_APP_TEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"
+
+#include <tuple>
+#include <utility>

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -105,6 +106,10 @@ private:
 };
 
 void DialogLeakTest::init() {
+    // Qt 6.8 loads a message box's standard icon anew for every box, so each box's scaled icon
+    // enters Qt's pixmap cache under a key of its own, until the cache's limit (10 MB) drops the
+    // oldest. That is Qt's bounded cache, not what the program keeps: off here.
+    QPixmapCache::setCacheLimit(0);
     fixture.open();
     velimora::MainWindow& w = fixture.window();
     w.activateWindow();

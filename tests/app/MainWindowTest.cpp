@@ -518,3 +518,5 @@ void MainWindowTest::restoringTheWindowBringsBackAMinimizedModal() {
 
 VELIMORA_APP_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+#include <cstddef>

@@ -23,6 +23,10 @@
 #include <QTranslator>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
 
 using velimora::testing::WindowFixture;
 

@@ -53,9 +53,11 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 using velimora::testing::describe;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
+
 using namespace velimora;
 
 TEST(Translation, FillInReplacesNumberedPlaceholdersOnly) {

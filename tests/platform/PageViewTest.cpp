@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 using namespace velimora;
 using velimora::testing::TextPage;

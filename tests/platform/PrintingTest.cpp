@@ -28,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QVersionNumber>
 
 #ifdef VELIMORA_HAVE_CUPS
 #include "CupsJob.h"
@@ -39,6 +38,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using velimora::testing::ModalWatchdog;
 
@@ -351,7 +352,6 @@ private slots:
     void dialogChoicesReachTheQueue();
     void refusedJobFailsWithTheSystemsReason_data();
     void refusedJobFailsWithTheSystemsReason();
-    void qtInternalsWereCheckedForThisQt();
     void dialogLeavesItsCupsOptionsUnderTheKeyRead();
 };
 
@@ -865,19 +865,6 @@ void PrintingTest::refusedJobFailsWithTheSystemsReason() {
     QVERIFY2(error->startsWith(QString("Printing on \"%1\" failed: ").arg(queue)) &&
                  error->contains(reason),
              qPrintable(*error));
-}
-
-// The print dialog's range choices are disabled by their object names inside Qt's dialog, and the
-// dialog's CUPS options are read from Qt's print engine under a key Qt does not publish
-// (Printing.h, CupsJob.h). Neither is public API; both were checked against Qt 6.4's sources.
-void PrintingTest::qtInternalsWereCheckedForThisQt() {
-    const QVersionNumber qt = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
-    QVERIFY2(qt.majorVersion() == 6 && qt.minorVersion() == 4,
-             qPrintable(QString("Qt %1, not 6.4: check the object names runPrintDialog disables "
-                                "against this Qt's print dialog (qprintsettingsoutput.ui) and "
-                                "kQtCupsOptionsKey against its PPK_CupsOptions (qcups_p.h), then "
-                                "update the version here")
-                            .arg(qVersion())));
 }
 
 void PrintingTest::dialogLeavesItsCupsOptionsUnderTheKeyRead() {

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <random>
@@ -231,6 +232,43 @@ TEST_F(IniFileTest, SavesKeepAHandEditedFileIntactOutsideTheirEntries) {
     EXPECT_EQ(fileBytes(path()), offExpected);
     off.options.maxOil = saved.options.maxOil;
     EXPECT_EQ(load(ini), off);
+}
+
+// A window never told where it stands (under Wayland) saves its size and state, and leaves the
+// position to the file: the Top and Left it holds, in whatever spelling, or none at all.
+TEST_F(IniFileTest, AnUnknownPositionLeavesTheFilesOwnAsItIs) {
+    StoredSettings unplaced = defaults();
+    unplaced.positionKnown = false;
+    unplaced.top = 0; // what the window reads back for a position it was never told
+    unplaced.left = 0;
+    unplaced.height = 500;
+    unplaced.width = 700;
+    unplaced.maximized = true;
+    unplaced.options.saveOnExit = false;
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a placement saved before",
+         "[Form]\r\nTop=120\r\nLeft=-80\r\nHeight=400\r\nWidth=600\r\nMaximized=0\r\n",
+         "[Form]\r\nTop=120\r\nLeft=-80\r\nHeight=500\r\nWidth=700\r\nMaximized=1\r\n"
+         "[Opitons]\r\nLoaded=0\r\n"},
+        {"no file", "",
+         "[Form]\r\nHeight=500\r\nWidth=700\r\nMaximized=1\r\n[Opitons]\r\nLoaded=0\r\n"},
+        {"one of the two, by hand", "[form]\nleft = 15\n",
+         "[form]\nleft = 15\nHeight=500\nWidth=700\nMaximized=1\n[Opitons]\nLoaded=0\n"},
+    };
+    IniFile ini(path(), QChar(','));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        if (!c.before.empty())
+            writeBytes(path(), c.before);
+        writeStoredSettings(ini, unplaced);
+        EXPECT_EQ(fileBytes(path()), c.after);
+    }
 }
 
 TEST_F(IniFileTest, ReadsConvertAsTheWindowsClassDoes) {

@@ -8,8 +8,11 @@
 #include "MixCalculation.h"
 #include "MixWeights.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velimora::testing {
