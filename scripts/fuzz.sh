@@ -14,7 +14,13 @@ cd "$root"
 if [ "$(id -u)" = 0 ] && [ -z "${VELIMORA_SETUP_DONE:-}" ]; then
     bash scripts/setup.sh --test
 fi
-bash scripts/require-tools.sh fuzz.sh clang++:clang libclang-rt-dev
+bash scripts/require-tools.sh fuzz.sh clang++:clang
+# libFuzzer's runtime is a library, not a command: look for it where clang links it from.
+if ! ls "$(clang++ -print-runtime-dir)"/libclang_rt.fuzzer*.a >/dev/null 2>&1; then
+    echo "fuzz.sh: clang's libFuzzer runtime is missing: apt-get install libclang-rt-dev" \
+        "(bash scripts/setup.sh --test installs it)" >&2
+    exit 1
+fi
 
 cmake --preset fuzzing >/dev/null
 cmake --build --preset fuzzing -j"$(nproc)"
