@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -21,9 +22,13 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <string>
@@ -33,12 +38,13 @@ using velimora::testing::WindowFixture;
 
 namespace {
 
-// A tool's standard output; a failure names the Debian package that has it.
+// A tool's standard output; nothing when it fails (a PDF the queue is still writing).
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s did not run (Debian package poppler-utils)", qPrintable(program));
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -94,10 +100,16 @@ class MixingSheetTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdftoppm"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QFAIL("poppler-utils (pdftotext, pdfinfo, pdftoppm) reads the sheet's PDF");
+    }
     void cleanup() { fixture.close(); }
 
     void theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter_data();
     void theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter();
+    void theSheetPrintsOnTheDefaultPrinter();
     void theSheetKeepsToOnePageOfA4OrLetter_data();
     void theSheetKeepsToOnePageOfA4OrLetter();
     void thePageIsCopiedAsItShowsAndForAForum_data();
@@ -185,6 +197,51 @@ void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
     QCOMPARE(pdfPages(pdf), 1);
     // The warning, and nothing else, in red.
     QCOMPARE(redPixels(pdf, folder.path()) > 0, warned);
+}
+
+// With a printer, "Stampa..." in the preview prints the same sheet through the print dialog.
+void MixingSheetTest::theSheetPrintsOnTheDefaultPrinter() {
+    const QString queue = qEnvironmentVariable("VELIMORA_CUPS_PDF_DIR");
+    if (queue.isEmpty())
+        QSKIP("VELIMORA_CUPS_PDF_DIR is not set: scripts/with-print-queue.sh starts the PDF queue "
+              "this test prints on");
+    fixture.open();
+    // A quantity of its own tells this job's sheet from others printed meanwhile.
+    const int quantity = 1000 + int(QRandomGenerator::global()->bounded(9000));
+    fixture.setInputs(QString::number(quantity), 0, 4, 14, 2);
+    QVERIFY(fixture.waitForRefresh());
+    const velimora::MixingSheet sheet =
+        velimora::mixingSheet(velimora::capturedInputs(quantity, {0, 4, 14, 2}), {}, "");
+    const auto printed = [&queue] {
+        QStringList files;
+        for (const QFileInfo& file : QDir(queue).entryInfoList({"*.pdf"}, QDir::Files))
+            files << file.filePath();
+        return files;
+    };
+    const QStringList before = printed();
+
+    fixture.withDialogFromMenu(Qt::Key_F, Qt::Key_H, [&](QWidget* preview) {
+        fixture.watchdog().answerNext([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->printer()->outputFormat(), QPrinter::NativeFormat);
+            static_cast<QDialog*>(dialog)->accept(); // as its Print button does
+        });
+        QTest::keyClick(preview, Qt::Key_S, Qt::AltModifier);
+    });
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+    QString pdf;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QString& file : printed())
+                if (!before.contains(file) && pdfText(file).contains(q(sheet.mix)))
+                    pdf = file;
+            return !pdf.isEmpty();
+        }(),
+        30000);
+    QVERIFY(pdfText(pdf).contains(q(sheet.safetySource)));
+    QCOMPARE(pdfPages(pdf), 1);
 }
 
 // The tallest sheet (weighed, a price, the alcohol's oil on a second line, a warning) on the two
