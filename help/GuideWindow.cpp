@@ -89,8 +89,8 @@ GuideWindow::GuideWindow(QWidget* owner, LanguageSource language)
     pageColumn->addWidget(m_pageLabel);
     pageColumn->addWidget(m_page, 1);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(contentsColumn, 1);
-    columns->addLayout(pageColumn, 3);
+    columns->addLayout(contentsColumn);
+    columns->addLayout(pageColumn, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_closeButton);
@@ -103,7 +103,7 @@ GuideWindow::GuideWindow(QWidget* owner, LanguageSource language)
             guard(this, &GuideWindow::showSection));
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 
-    resize(820, 600);
+    resize(980, 640);
     retranslate();
 }
 
@@ -131,6 +131,9 @@ void GuideWindow::loadPage() {
     const QSignalBlocker quiet(m_contents);
     m_contents->clear();
     m_contents->addItems(sections());
+    // Every heading whole, in either language.
+    m_contents->setFixedWidth(m_contents->sizeHintForColumn(0) + 2 * m_contents->frameWidth() +
+                              m_contents->verticalScrollBar()->sizeHint().width());
 }
 
 QStringList GuideWindow::sections() const {
