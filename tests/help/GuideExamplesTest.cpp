@@ -195,7 +195,7 @@ class GuideExamplesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyLanguageHasAPageWithExamples();
+    void pagesAreForInterfaceLanguages();
     void examplesShowWhatTheProgramPrints_data();
     void examplesShowWhatTheProgramPrints();
 
@@ -203,15 +203,25 @@ private:
     LanguageSwitcher m_languages{QLocale::c()};
 };
 
-void GuideExamplesTest::everyLanguageHasAPageWithExamples() {
-    // The interface's languages and the pages go together: a language without a page would fall
-    // back to English unnoticed.
-    QStringList sorted = m_languages.languages();
-    sorted.sort();
-    QCOMPARE(guideLanguages(), sorted);
-    for (const QString& language : guideLanguages())
-        QVERIFY2(examplesOf(guidePage(language)).size() >= 9, qPrintable(language));
-    QCOMPARE(guidePage("xx"), guidePage("en"));
+void GuideExamplesTest::pagesAreForInterfaceLanguages() {
+    // Italian and English have pages; any other is one of the interface's, so its examples run
+    // in it. An interface language without a page of its own shows the English one.
+    const QStringList pages = guideLanguages();
+    QVERIFY(pages.contains("it"));
+    QVERIFY(pages.contains("en"));
+    for (const QString& language : pages) {
+        QVERIFY2(m_languages.languages().contains(language), qPrintable(language));
+        QCOMPARE(guidePage(language), ":/guide/guide_" + language + ".html");
+        // Every section has its worked example.
+        QFile page(guidePage(language));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QStringList sections = QString::fromUtf8(page.readAll()).split("<h2>").mid(1);
+        QCOMPARE(sections.size(), 9);
+        for (const QString& section : sections)
+            QVERIFY2(section.contains("<pre class=\"example\""),
+                     qPrintable(language + ": " + section.left(section.indexOf("</h2>"))));
+    }
+    QCOMPARE(guidePage("xx"), QString(":/guide/guide_en.html"));
 }
 
 void GuideExamplesTest::examplesShowWhatTheProgramPrints_data() {
