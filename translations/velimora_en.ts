@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Le sezioni della guida: scegline una per leggerla</source>
-        <translation>The guide's sections: choose one to read it</translation>
+        <translation>The guide&apos;s sections: choose one to read it</translation>
     </message>
     <message>
         <source>&amp;Testo:</source>
@@ -1156,7 +1156,7 @@ Years of development: %2</translation>
     </message>
     <message>
         <source>Il nitro più alto sotto il limite UE del 16 % in peso</source>
-        <translation>The most nitro under the EU's limit of 16 % by weight</translation>
+        <translation>The most nitro under the EU&apos;s limit of 16 % by weight</translation>
     </message>
 </context>
 </TS>
