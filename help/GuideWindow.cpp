@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRectF>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -115,6 +117,9 @@ void GuideWindow::retranslate() {
     m_pageLabel->setText(tr("&Testo:"));
     m_page->setToolTip(tr("La guida, con un esempio per sezione"));
     m_page->setStatusTip(m_page->toolTip());
+    // A list and a page take no name from their labels: a screen reader gets them here.
+    for (QLabel* label : {m_contentsLabel, m_pageLabel})
+        label->buddy()->setAccessibleName(label->text().remove('&').remove(':'));
     m_closeButton->setText(tr("&Chiudi"));
     m_closeButton->setToolTip(tr("Chiude la guida"));
     m_closeButton->setStatusTip(m_closeButton->toolTip());

@@ -7,6 +7,7 @@
 #include "GuideWindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <tuple>
 
 using velimora::testing::WindowFixture;
 
@@ -48,6 +50,7 @@ private slots:
     void f1AndTheMenuItemOpenTheGuide();
     void contentsTakeThePageToEachSection();
     void followsALanguageChangeWhileOpen();
+    void controlsAreNamedByTheirLabels();
 
 private:
     velimora::GuideWindow* guide() { return fixture.find<velimora::GuideWindow>("guideWindow"); }
@@ -152,6 +155,23 @@ void GuideTest::followsALanguageChangeWhileOpen() {
     fixture.languages().use("it");
     QTRY_COMPARE(guide()->windowTitle(), QString("Guida di Velimora"));
     QCOMPARE(guide()->sections(), italian);
+}
+
+// A screen reader names the list and the page after their labels, whose keys reach them.
+void GuideTest::controlsAreNamedByTheirLabels() {
+    fixture.open();
+    QTest::keyClick(fixture.window().windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(guide() && guide()->isActiveWindow());
+    for (auto [name, label, key] : {std::tuple{"guideContents", "Sezioni", Qt::Key_S},
+                                    std::tuple{"guidePage", "Testo", Qt::Key_T}}) {
+        auto* control = guide()->findChild<QWidget*>(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QVERIFY2(accessible->text(QAccessible::Name).startsWith(label), name);
+        QVERIFY(!control->statusTip().isEmpty());
+        QTest::keyClick(guide(), key, Qt::AltModifier);
+        QVERIFY2(control->hasFocus(), name);
+    }
 }
 
 VELIMORA_APP_TEST_MAIN(GuideTest)

@@ -34,6 +34,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace velimora;
 using velimora::testing::MemoryMixFields;
