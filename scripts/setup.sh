@@ -14,7 +14,7 @@ run_packages=(
     qt6-base-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools # translations/: lupdate and lrelease, and their CMake functions
     qt6-translations-l10n # Qt's own dialogs and menus in the interface's language
-    libxcb1-dev pkg-config # platform/: the window type X11 window managers read
+    libxcb1-dev pkgconf # platform/: the window type X11 window managers read
     libcups2-dev # reports a print job the queue refuses
     fonts-dejavu-core fonts-liberation
 )
