@@ -368,6 +368,10 @@ Anni di sviluppo: %2</source>
         <translation>Copyright © %1
 Years of development: %2</translation>
     </message>
+    <message>
+        <source>Velimora - Help</source>
+        <translation>Velimora - Help</translation>
+    </message>
 </context>
 <context>
     <name>velimora::IniFile</name>
@@ -735,6 +739,11 @@ Years of development: %2</translation>
     <message>
         <source>%1: il prezzo deve essere 0 o tra %2 e %3 € al litro.</source>
         <translation>%1: the price must be 0 or between %2 and %3 € per litre.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>The decimal separator the density and price fields show (either . or ,); the report keeps the point</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>
