@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ private slots:
 
     void englishByKeyboardTurnsTheOpenWindowsAtOnce();
     void englishStaysAfterARestartAndItalianGivesTodaysFileBack();
+    void germanReportKeepsTheItalianFiguresAndStaysAfterARestart();
     void qtsOwnTextsFollowTheInterface_data();
     void qtsOwnTextsFollowTheInterface();
     void firstStartFollowsTheSystemUntilTheUserChooses();
@@ -170,6 +172,62 @@ void LanguageTest::englishStaysAfterARestartAndItalianGivesTodaysFileBack() {
     QCOMPARE(back, italianFile);
 }
 
+// The figures of a report line, in their order: what a translation must leave as it is.
+QStringList figuresOf(const QStringList& lines) {
+    static const QRegularExpression figure(QStringLiteral("[0-9]+(?:[.,][0-9]+)?"));
+    QStringList figures;
+    for (const QString& line : lines) {
+        QStringList inLine;
+        for (const auto& match : figure.globalMatch(line))
+            inLine << match.captured();
+        figures << inLine.join(' ');
+    }
+    return figures;
+}
+
+void LanguageTest::germanReportKeepsTheItalianFiguresAndStaysAfterARestart() {
+    // The weights and the cost too, so every kind of report line is compared.
+    fixture.settingsBeforeOpen = "[Pesi]\r\nRapporto=1\r\nMaxNitroPeso=1\r\nPrezzoAlcool=1.9\r\n"
+                                 "PrezzoRicino=12.5\r\nPrezzoSintetico=30\r\n"
+                                 "PrezzoNitrometano=80\r\n";
+    fixture.open();
+    fixture.setInputs("1000", 2, 10, 5, 2);
+    QVERIFY(fixture.waitForRefresh());
+    fixture.find<QAction>("calculateAction")->trigger();
+    const QStringList italianReport = pageTexts();
+
+    inOptionsDialog([&](QWidget* dialog) { chooseByKeyboard(dialog, Qt::Key_D, true); });
+    QTRY_COMPARE(text("componentsTitle"), QString("Bestandteile"));
+    QCOMPARE(menuTitle("fileMenu"), QString("&Datei"));
+    QCOMPARE(fixture.find<QToolButton>("calculateButton")->text(), QString("Berechnen"));
+    QCOMPARE(text("statusText").section(" - ", 0, 0), QString("15 % Öl insgesamt"));
+    fixture.find<QAction>("calculateAction")->trigger();
+    const QStringList germanReport = pageTexts();
+    QCOMPARE(germanReport.mid(0, 10),
+             (QStringList{"Mischung von 1000 ml Sprit mit 15 % Öl", "  10 % Rizinusöl",
+                          "   5 % Synthetiköl", "   2 % Nitromethan", "",
+                          " 846.9 ml Methanol (mit schon 2 % Öl darin)", "  88.7 ml Rizinusöl",
+                          "  44.4 ml Synthetiköl", "  20.0 ml Nitromethan", ""}));
+    QCOMPARE(germanReport.size(), italianReport.size());
+    QCOMPARE(figuresOf(germanReport), figuresOf(italianReport));
+    for (int i = 0; i < germanReport.size(); ++i)
+        QVERIFY2(germanReport[i].isEmpty() || germanReport[i] != italianReport[i],
+                 qPrintable(germanReport[i]));
+
+    QVERIFY(fixture.window().close());
+    const QByteArray germanFile = fixture.settingsFile();
+    QVERIFY2(germanFile.endsWith("[Interfaccia]\r\nLingua=de\r\n"), germanFile.constData());
+    fixture.close();
+    fixture.settingsBeforeOpen = germanFile;
+    fixture.open();
+    QCOMPARE(text("componentsTitle"), QString("Bestandteile"));
+    QCOMPARE(menuTitle("optionsMenu"), QString("&Optionen"));
+    inOptionsDialog([&](QWidget* dialog) {
+        QCOMPARE(dialog->findChild<QComboBox*>("languageCombo")->currentText(), QString("Deutsch"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
 void LanguageTest::qtsOwnTextsFollowTheInterface_data() {
     QTest::addColumn<QByteArray>("choice");
     QTest::addColumn<QString>("printTitle");
@@ -179,6 +237,8 @@ void LanguageTest::qtsOwnTextsFollowTheInterface_data() {
                              << "&Opzioni >>" << QStringList{"&Copia", "Seleziona tutto"};
     QTest::newRow("English") << QByteArray("[Interfaccia]\r\nLingua=en\r\n") << "Print"
                              << "&Options >>" << QStringList{"&Copy", "Select All"};
+    QTest::newRow("German") << QByteArray("[Interfaccia]\r\nLingua=de\r\n") << "Drucken"
+                            << "&Einstellungen >>" << QStringList{"&Kopieren", "Alles auswählen"};
 }
 
 // The print dialog and the results page's context menu are Qt's: in the interface's language.
@@ -220,16 +280,19 @@ void LanguageTest::qtsOwnTextsFollowTheInterface() {
     QVERIFY2(buttons.contains(optionsButton), qPrintable(buttons.join(", ")));
 }
 
-// Under the C locale and Italian the program starts in Italian, under any other system language
-// in English; the file gets no entry until the user chooses a language, which then wins.
+// Under the C locale and Italian the program starts in Italian, under German in German, under
+// any other system language in English; the file gets no entry until the user chooses a language,
+// which then wins.
 void LanguageTest::firstStartFollowsTheSystemUntilTheUserChooses() {
     const QMap<QByteArray, QString> systemLanguage = {
-        {"C", "it"}, {"it_IT.UTF-8", "it"}, {"en_US.UTF-8", "en"}};
+        {"C", "it"}, {"it_IT.UTF-8", "it"}, {"en_US.UTF-8", "en"}, {"de_DE.UTF-8", "de"}};
+    const QMap<QString, QString> componentsTitle = {
+        {"it", "Componenti"}, {"en", "Components"}, {"de", "Bestandteile"}};
     const QByteArray locale = qgetenv("LC_ALL");
     if (!systemLanguage.contains(locale))
-        QSKIP("run under LC_ALL=C, it_IT.UTF-8 or en_US.UTF-8");
-    const bool english = systemLanguage.value(locale) == "en";
-    const QString components = english ? "Components" : "Componenti";
+        QSKIP("run under LC_ALL=C, it_IT.UTF-8, en_US.UTF-8 or de_DE.UTF-8");
+    const QString start = systemLanguage.value(locale);
+    const QString components = componentsTitle.value(start);
 
     fixture.open();
     QCOMPARE(text("componentsTitle"), components);
@@ -245,27 +308,28 @@ void LanguageTest::firstStartFollowsTheSystemUntilTheUserChooses() {
     QCOMPARE(fixture.settingsFile(), firstFile);
 
     // A stored choice wins over the system, and stays as it is.
-    const std::pair<const char*, const char*> choices[] = {{"it", "Componenti"},
-                                                           {"en", "Components"}};
-    for (const auto& [entry, title] : choices) {
+    for (const QString& entry : QStringList{"it", "en", "de"}) {
         fixture.close();
-        fixture.settingsBeforeOpen = firstFile + "[Interfaccia]\r\nLingua=" + entry + "\r\n";
+        fixture.settingsBeforeOpen =
+            firstFile + "[Interfaccia]\r\nLingua=" + entry.toLatin1() + "\r\n";
         fixture.open();
-        QCOMPARE(text("componentsTitle"), QString(title));
+        QCOMPARE(text("componentsTitle"), componentsTitle.value(entry));
         QVERIFY(fixture.window().close());
         QCOMPARE(fixture.settingsFile(), fixture.settingsBeforeOpen);
     }
 
-    // The other language, once chosen, is written.
+    // Another language, once chosen, is written.
+    const QString other = start == "it" ? "en" : "it";
     fixture.close();
     fixture.settingsBeforeOpen = firstFile;
     fixture.open();
-    inOptionsDialog(
-        [&](QWidget* dialog) { chooseByKeyboard(dialog, english ? Qt::Key_I : Qt::Key_E, true); });
-    QTRY_COMPARE(text("componentsTitle"), QString(english ? "Componenti" : "Components"));
+    inOptionsDialog([&](QWidget* dialog) {
+        chooseByKeyboard(dialog, other == "it" ? Qt::Key_I : Qt::Key_E, true);
+    });
+    QTRY_COMPARE(text("componentsTitle"), componentsTitle.value(other));
     QVERIFY(fixture.window().close());
     QCOMPARE(fixture.settingsFile(),
-             firstFile + "[Interfaccia]\r\nLingua=" + (english ? "it" : "en") + "\r\n");
+             firstFile + "[Interfaccia]\r\nLingua=" + other.toLatin1() + "\r\n");
 }
 
 VELIMORA_APP_TEST_MAIN(LanguageTest)
