@@ -405,7 +405,19 @@ void OptionsDialog::retranslate() {
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annulla"));
     m_applyButton->setText(tr("&Applica"));
+    placeButtons();
     retranslateWeightsPage();
+}
+
+void OptionsDialog::placeButtons() {
+    // Right-aligned at their designed places, 82 wide; one whose text needs more room widens and
+    // moves those on its left.
+    int right = 323;
+    for (QPushButton* button : {m_applyButton, m_cancelButton, m_okButton}) {
+        const int width = std::max(82, button->sizeHint().width());
+        button->setGeometry(right - width, 3, width, 25);
+        right -= width + 6;
+    }
 }
 
 void OptionsDialog::fillControls() {

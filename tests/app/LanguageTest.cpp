@@ -5,8 +5,10 @@
 #include "ModalResponder.h"
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -39,6 +41,8 @@ private slots:
     void englishByKeyboardTurnsTheOpenWindowsAtOnce();
     void englishStaysAfterARestartAndItalianGivesTodaysFileBack();
     void germanReportKeepsTheItalianFiguresAndStaysAfterARestart();
+    void everyTextFitsItsPlace_data();
+    void everyTextFitsItsPlace();
     void qtsOwnTextsFollowTheInterface_data();
     void qtsOwnTextsFollowTheInterface();
     void firstStartFollowsTheSystemUntilTheUserChooses();
@@ -226,6 +230,88 @@ void LanguageTest::germanReportKeepsTheItalianFiguresAndStaysAfterARestart() {
         QCOMPARE(dialog->findChild<QComboBox*>("languageCombo")->currentText(), QString("Deutsch"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
+}
+
+// Whether `widget`'s text fits the place it was given: a word-wrapped label in its height, any
+// other label, check box or push button in its width, and every one of them inside its parent.
+QString misfit(const QWidget* widget) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const bool fitsWidth = label && label->wordWrap()
+                               ? label->heightForWidth(label->width()) <= label->height()
+                               : widget->sizeHint().width() <= widget->width();
+    const bool inside = widget->parentWidget()->rect().contains(widget->geometry());
+    if (fitsWidth && inside)
+        return {};
+    const QString text =
+        label ? label->text() : qobject_cast<const QAbstractButton*>(widget)->text();
+    return QStringLiteral("%1 \"%2\" needs %3, has %4 in %5")
+        .arg(widget->objectName(), text)
+        .arg(widget->sizeHint().width())
+        .arg(widget->width())
+        .arg(widget->parentWidget()->width());
+}
+
+// The texts of a window's own labels and buttons that do not fit.
+QStringList misfits(const QWidget* window) {
+    QStringList found;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
+            !widget->isVisible())
+            continue;
+        if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+            qobject_cast<const QPushButton*>(widget))
+            if (const QString problem = misfit(widget); !problem.isEmpty())
+                found << problem;
+    }
+    return found;
+}
+
+void LanguageTest::everyTextFitsItsPlace_data() {
+    QTest::addColumn<QByteArray>("choice");
+    QTest::newRow("Italian") << QByteArray("[Interfaccia]\r\nLingua=it\r\n");
+    QTest::newRow("English") << QByteArray("[Interfaccia]\r\nLingua=en\r\n");
+    QTest::newRow("German") << QByteArray("[Interfaccia]\r\nLingua=de\r\n");
+}
+
+// Where a text is laid out at a designed width, it fits there in every language: the tool bar's
+// 65-pixel buttons, the captions beside the fields, the options' pages and the correction's
+// dialog with their buttons.
+void LanguageTest::everyTextFitsItsPlace() {
+    QFETCH(QByteArray, choice);
+    fixture.settingsBeforeOpen = choice;
+    fixture.open();
+    for (const QToolButton* button :
+         fixture.find<QWidget>("toolButtons")->findChildren<QToolButton*>()) {
+        // The text under the icon, within the button's 2-pixel edges.
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(textWidth <= button->width() - 4,
+                 qPrintable(QString("%1: %2").arg(button->text()).arg(textWidth)));
+    }
+    QStringList found;
+    for (const char* name : {"quantityCaption", "alcoholOilCaption", "castorCaption",
+                             "syntheticCaption", "nitroCaption"})
+        if (const QString problem = misfit(fixture.find<QLabel>(name)); !problem.isEmpty())
+            found << problem;
+    inOptionsDialog([&](QWidget* dialog) {
+        auto* pages = dialog->findChild<QTabWidget*>("pages");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            found << misfits(dialog);
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    bool corrected = false;
+    ModalResponder responder([&](QWidget* dialog) {
+        corrected = true;
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        found << misfits(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    fixture.find<QAction>("correctAction")->trigger();
+    QVERIFY(corrected);
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
 }
 
 void LanguageTest::qtsOwnTextsFollowTheInterface_data() {
