@@ -615,7 +615,7 @@ Entwicklungsjahre: %2</translation>
     </message>
     <message>
         <source>&amp;Applica</source>
-        <translation>&amp;Anwenden</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Pesi</source>
