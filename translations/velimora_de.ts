@@ -272,6 +272,37 @@
     </message>
 </context>
 <context>
+    <name>velimora::GuideWindow</name>
+    <message>
+        <source>Guida di Velimora</source>
+        <translation>Velimora-Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Sezioni:</source>
+        <translation>&amp;Abschnitte:</translation>
+    </message>
+    <message>
+        <source>Le sezioni della guida: scegline una per leggerla</source>
+        <translation>Die Abschnitte der Anleitung: einen zum Lesen auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Testo:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>La guida, con un esempio per sezione</source>
+        <translation>Die Anleitung, mit einem Beispiel pro Abschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Chiude la guida</source>
+        <translation>Schließt die Anleitung</translation>
+    </message>
+</context>
+<context>
     <name>velimora::HelpWindow</name>
     <message>
         <source>PROGRAMMA FREEWARE - Dedicato a tutti gli aeromodellisti 
@@ -569,6 +600,14 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>Corregge una miscela che hai già: cosa aggiungere per avere quella che vuoi</source>
         <translation>Korrigiert einen vorhandenen Sprit: was zuzugeben ist, um den gewünschten zu bekommen</translation>
+    </message>
+    <message>
+        <source>&amp;Guida di Velimora</source>
+        <translation>Velimora-&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>Come si usa Velimora, sezione per sezione, con esempi</source>
+        <translation>Wie man Velimora benutzt, Abschnitt für Abschnitt, mit Beispielen</translation>
     </message>
 </context>
 <context>
@@ -874,6 +913,18 @@ Entwicklungsjahre: %2</translation>
         <source>Carica la ricetta: %1</source>
         <translation>Lädt das Rezept: %1</translation>
     </message>
+    <message>
+        <source>&amp;Miscele tipiche</source>
+        <translation>&amp;Typische Mischungen</translation>
+    </message>
+    <message>
+        <source>Miscele da cui partire, una per tipo di motore: si caricano come una ricetta</source>
+        <translation>Mischungen zum Anfangen, eine je Motorart: Sie werden wie ein Rezept geladen</translation>
+    </message>
+    <message>
+        <source>%1. Carica: %2</source>
+        <translation>%1. Lädt: %2</translation>
+    </message>
 </context>
 <context>
     <name>velimora::RecipeSaveDialog</name>
@@ -1065,6 +1116,57 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>Velimora è freeware  -  scrivi all&apos;autore: %1</source>
         <translation>Velimora ist Freeware  -  Mail an den Autor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::TypicalBlends</name>
+    <message>
+        <source>Rodaggio</source>
+        <translation>Einlaufen</translation>
+    </message>
+    <message>
+        <source>Per le prime ore di un motore nuovo: molto ricino, poco nitro</source>
+        <translation>Für die ersten Stunden eines neuen Motors: viel Rizinus, wenig Nitro</translation>
+    </message>
+    <message>
+        <source>Aereo sport 10/18</source>
+        <translation>Sportflugzeug 10/18</translation>
+    </message>
+    <message>
+        <source>Per i motori degli aerei da volo sportivo e da scuola</source>
+        <translation>Für die Motoren von Sport- und Schulflugzeugen</translation>
+    </message>
+    <message>
+        <source>Elicottero 30/18</source>
+        <translation>Hubschrauber 30/18</translation>
+    </message>
+    <message>
+        <source>Per i motori degli elicotteri, che girano a lungo sotto carico</source>
+        <translation>Für Hubschraubermotoren, die lange unter Last laufen</translation>
+    </message>
+    <message>
+        <source>Automodello 16/10</source>
+        <translation>Auto 16/10</translation>
+    </message>
+    <message>
+        <source>Per i motori delle auto radiocomandate, quasi tutto sintetico</source>
+        <translation>Für die Motoren ferngesteuerter Autos, fast nur Synthetiköl</translation>
+    </message>
+    <message>
+        <source>FAI 80/20</source>
+        <translation>FAI 80/20</translation>
+    </message>
+    <message>
+        <source>Per le gare FAI: 80 % alcool e 20 % ricino, senza nitro</source>
+        <translation>Für FAI-Wettbewerbe: 80 % Methanol und 20 % Rizinus, ohne Nitro</translation>
+    </message>
+    <message>
+        <source>UE 16 % in peso</source>
+        <translation>EU 16 % nach Gewicht</translation>
+    </message>
+    <message>
+        <source>Il nitro più alto sotto il limite UE del 16 % in peso</source>
+        <translation>Das meiste Nitro unter der EU-Grenze von 16 % nach Gewicht</translation>
     </message>
 </context>
 </TS>
