@@ -609,6 +609,85 @@ Entwicklungsjahre: %2</translation>
         <source>Come si usa Velimora, sezione per sezione, con esempi</source>
         <translation>Wie man Velimora benutzt, Abschnitt für Abschnitt, mit Beispielen</translation>
     </message>
+    <message>
+        <source>Sc&amp;heda di miscelazione...</source>
+        <translation>&amp;Mischblatt...</translation>
+    </message>
+    <message>
+        <source>Una scheda da tenere sul banco, con le dosi da spuntare e le norme di sicurezza: da stampare o salvare in PDF</source>
+        <translation>Ein Blatt für die Werkbank, mit den Mengen zum Abhaken und den Sicherheitshinweisen: zum Drucken oder als PDF</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ia il rapporto</source>
+        <translation>Bericht k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Copia negli appunti tutta la pagina dei risultati</source>
+        <translation>Kopiert die ganze Ergebnisseite in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copia per un &amp;forum</source>
+        <translation>Für ein &amp;Forum kopieren</translation>
+    </message>
+    <message>
+        <source>Copia la pagina tra [code] e [/code]: in un forum le colonne restano allineate</source>
+        <translation>Kopiert die Seite zwischen [code] und [/code]: Im Forum bleiben die Spalten bündig</translation>
+    </message>
+    <message>
+        <source>Scheda salvata in %1</source>
+        <translation>Mischblatt gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>La pagina dei risultati è vuota: niente da copiare</source>
+        <translation>Die Ergebnisseite ist leer: nichts zu kopieren</translation>
+    </message>
+    <message>
+        <source>Rapporto copiato negli appunti</source>
+        <translation>Bericht in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Rapporto copiato negli appunti tra [code] e [/code], per un forum</source>
+        <translation>Bericht zwischen [code] und [/code] in die Zwischenablage kopiert, für ein Forum</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::MixingSheetPreview</name>
+    <message>
+        <source>Scheda di miscelazione</source>
+        <translation>Mischblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Stampa...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Stampa la scheda su una stampante</source>
+        <translation>Druckt das Mischblatt auf einem Drucker</translation>
+    </message>
+    <message>
+        <source>Salva come &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Salva la scheda in un file PDF: non serve una stampante</source>
+        <translation>Speichert das Mischblatt als PDF-Datei: Kein Drucker nötig</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Chiude l&apos;anteprima senza stampare</source>
+        <translation>Schließt die Vorschau, ohne zu drucken</translation>
+    </message>
+    <message>
+        <source>Salva la scheda come PDF</source>
+        <translation>Mischblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>File PDF (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>velimora::OptionsDialog</name>
@@ -779,6 +858,26 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>%1: il prezzo deve essere 0 o tra %2 e %3 € al litro.</source>
         <translation>%1: Der Preis muss 0 sein oder zwischen %2 und %3 € pro Liter liegen.</translation>
+    </message>
+    <message>
+        <source>Limite di le&amp;gge</source>
+        <translation>&amp;Gesetzliche Grenze</translation>
+    </message>
+    <message>
+        <source>UE: %1 % in peso</source>
+        <translation>EU: %1 % nach Gewicht</translation>
+    </message>
+    <message>
+        <source>Regno Unito: %1 % in peso</source>
+        <translation>Vereinigtes Königreich: %1 % nach Gewicht</translation>
+    </message>
+    <message>
+        <source>Altro: la cifra qui sotto</source>
+        <translation>Andere: die Zahl darunter</translation>
+    </message>
+    <message>
+        <source>Di chi è il limite del Nitrometano in peso che il rapporto e la scheda controllano</source>
+        <translation>Wessen Grenze für Nitromethan nach Gewicht der Bericht und das Mischblatt prüfen</translation>
     </message>
     <message>
         <source>.</source>
@@ -1091,10 +1190,6 @@ Entwicklungsjahre: %2</translation>
         <translation>%1 g Sprit: %2 g/ml, %3 % Nitromethan nach Gewicht</translation>
     </message>
     <message>
-        <source>ATTENZIONE: oltre il %1 % di Nitrometano in peso</source>
-        <translation>ACHTUNG: über %1 % Nitromethan nach Gewicht</translation>
-    </message>
-    <message>
         <source>Sulla bilancia, versando tutto nello stesso recipiente tarato:</source>
         <translation>Auf der Waage, alles in denselben tarierten Behälter gegossen:</translation>
     </message>
@@ -1106,6 +1201,18 @@ Entwicklungsjahre: %2</translation>
         <source>Pesi: miscela impossibile con questi valori</source>
         <translation>Gewichte: Mit diesen Werten lässt sich kein Sprit mischen</translation>
     </message>
+    <message>
+        <source>ATTENZIONE: oltre il limite UE del %1 % di Nitrometano in peso</source>
+        <translation>ACHTUNG: über der EU-Grenze von %1 % Nitromethan nach Gewicht</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre il limite del Regno Unito del %1 % di Nitrometano in peso</source>
+        <translation>ACHTUNG: über der britischen Grenze von %1 % Nitromethan nach Gewicht</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre il limite del %1 % di Nitrometano in peso</source>
+        <translation>ACHTUNG: über der Grenze von %1 % Nitromethan nach Gewicht</translation>
+    </message>
 </context>
 <context>
     <name>velimora::ResultsPanel</name>
@@ -1116,6 +1223,109 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>Velimora è freeware  -  scrivi all&apos;autore: %1</source>
         <translation>Velimora ist Freeware  -  Mail an den Autor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Sheet</name>
+    <message>
+        <source>Alcool (impuro) al %1 % di Olio già incluso</source>
+        <translation>Methanol (mit schon %1 % Öl darin)</translation>
+    </message>
+    <message>
+        <source>Alcool</source>
+        <translation>Methanol</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino</source>
+        <translation>Rizinusöl</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico</source>
+        <translation>Synthetiköl</translation>
+    </message>
+    <message>
+        <source>Nitrometano</source>
+        <translation>Nitromethan</translation>
+    </message>
+    <message>
+        <source>La miscela che hai</source>
+        <translation>Vorhandener Sprit</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso</source>
+        <translation>Nitromethan: %1 % nach Gewicht</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso (limite UE: %2 %)</source>
+        <translation>Nitromethan: %1 % nach Gewicht (EU-Grenze: %2 %)</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso (limite del Regno Unito: %2 %)</source>
+        <translation>Nitromethan: %1 % nach Gewicht (britische Grenze: %2 %)</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso (limite: %2 %)</source>
+        <translation>Nitromethan: %1 % nach Gewicht (Grenze: %2 %)</translation>
+    </message>
+    <message>
+        <source>Sicurezza</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Facilmente infiammabile (H225): la fiamma del metanolo è quasi invisibile alla luce del giorno.</source>
+        <translation>Leicht entzündbar (H225): Eine Methanolflamme ist bei Tageslicht fast unsichtbar.</translation>
+    </message>
+    <message>
+        <source>Tossico se ingerito, a contatto con la pelle o se inalato (H301, H311, H331); danneggia gli organi, la vista per prima (H370).</source>
+        <translation>Giftig bei Verschlucken, Hautkontakt oder Einatmen (H301, H311, H331); schädigt die Organe, zuerst die Augen (H370).</translation>
+    </message>
+    <message>
+        <source>Miscela all&apos;aperto o con il locale ben aerato, lontano da fiamme e scintille; guanti in nitrile e occhiali.</source>
+        <translation>Im Freien oder in einem gut gelüfteten Raum mischen, fern von Flammen und Funken; Nitrilhandschuhe und Schutzbrille.</translation>
+    </message>
+    <message>
+        <source>Nitrometano: lontano da calore, urti e ammine.</source>
+        <translation>Nitromethan: fern von Hitze, Stößen und Aminen halten.</translation>
+    </message>
+    <message>
+        <source>Conserva in recipienti chiusi ed etichettati, al fresco e al buio, lontano dai bambini.</source>
+        <translation>In geschlossenen, beschrifteten Behältern kühl und dunkel aufbewahren, außer Reichweite von Kindern.</translation>
+    </message>
+    <message>
+        <source>Fonte: schede di dati di sicurezza del metanolo e dei carburanti glow (Regolamento CE 1272/2008).</source>
+        <translation>Quelle: die Sicherheitsdatenblätter von Methanol und Glühzündersprit (Verordnung (EG) Nr. 1272/2008).</translation>
+    </message>
+    <message>
+        <source>Scheda di miscelazione</source>
+        <translation>Mischblatt</translation>
+    </message>
+    <message>
+        <source>%1 ml di miscela: %2 % Olio di Ricino, %3 % Olio Sintetico, %4 % Nitrometano</source>
+        <translation>%1 ml Sprit: %2 % Rizinusöl, %3 % Synthetiköl, %4 % Nitromethan</translation>
+    </message>
+    <message>
+        <source>L&apos;Alcool comprato contiene già il %1 % di Olio</source>
+        <translation>Das gekaufte Methanol enthält schon %1 % Öl</translation>
+    </message>
+    <message>
+        <source>Versa in quest&apos;ordine nello stesso recipiente tarato, spuntando ogni dose:</source>
+        <translation>In dieser Reihenfolge in denselben tarierten Behälter gießen und jede Menge abhaken:</translation>
+    </message>
+    <message>
+        <source>Versa in quest&apos;ordine, spuntando ogni dose:</source>
+        <translation>In dieser Reihenfolge eingießen und jede Menge abhaken:</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>La bilancia segna</source>
+        <translation>Die Waage zeigt</translation>
+    </message>
+    <message>
+        <source>Miscela impossibile con questi valori: rivedi le percentuali.</source>
+        <translation>Mit diesen Werten lässt sich kein Sprit mischen: die Prozente prüfen.</translation>
     </message>
 </context>
 <context>
