@@ -174,6 +174,9 @@ void FuelCorrectionDialog::retranslate() {
     m_quantityNote->setText(tr("Vuoto: tutta la miscela che hai"));
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annulla"));
+    // 82 wide as designed, wider where a language's text needs it.
+    for (QPushButton* button : {m_okButton, m_cancelButton})
+        button->setFixedWidth(std::max(82, button->sizeHint().width()));
 
     // The same labels in both groups: the names a screen reader speaks say which mix.
     m_fuelMlEdit->setAccessibleName(tr("ml di miscela che hai"));

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace velimora {
 
@@ -42,14 +45,22 @@ QIcon picture(const char* name) {
     return pictures::icon(picturePath(name));
 }
 
+constexpr int kCheckBoxWidth = 170;
+
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text, int top) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
     // Designed 13 high for a 13-pixel box; a style with a larger one would cut its lower edge.
     const int height =
         std::max(13, box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
-    box->setGeometry(10, top, 170, height);
+    box->setGeometry(10, top, kCheckBoxWidth, height);
     return box;
+}
+
+// The designed width, or wider where a language's text needs it.
+void setCheckBoxText(QCheckBox* box, const QString& text) {
+    box->setText(text);
+    box->resize(std::max(kCheckBoxWidth, box->sizeHint().width()), box->height());
 }
 
 SpinEdit* makeNumberField(QWidget* parent, const char* name, int top) {
@@ -82,8 +93,16 @@ std::array<double*, 4> figures(ComponentValues& values) {
     return {&values.alcohol, &values.castor, &values.synthetic, &values.nitromethane};
 }
 
+// The decimal separator of the figures the page shows, as the interface's language writes a
+// number: its translation says which. Italian and English keep the report's point.
+QString figureSeparator() {
+    return QCoreApplication::translate("velimora::OptionsDialog", ".",
+                                       "The decimal separator the density and price fields show "
+                                       "(either . or ,); the report keeps the point");
+}
+
 QString figureText(double value) {
-    return QString::fromStdString(formatGeneral(value));
+    return QString::fromStdString(formatGeneral(value)).replace('.', figureSeparator());
 }
 
 // A number typed with a point or a comma, in any locale; none for anything else.
@@ -116,12 +135,13 @@ void showFigure(QLineEdit* field, double value) {
 // Whether the field still shows the figure it was given: the user did not change it, and it is
 // stored as it was, not as read back from its rounded text.
 bool unchanged(const QLineEdit* field, double given) {
-    return field->text() == figureText(given);
+    // With either separator: one shown before a change of language still counts as shown.
+    return QString(field->text()).replace(',', '.') == QString::fromStdString(formatGeneral(given));
 }
 
 // The model's ranges in the notation the fields take.
 QString leastFigureText() {
-    return QString::number(kLeastFigure, 'f', 15);
+    return QString::number(kLeastFigure, 'f', 15).replace('.', figureSeparator());
 }
 
 QString greatestFigureText() {
@@ -323,6 +343,25 @@ void OptionsDialog::retranslateWeightsPage() {
     m_maxNitroByWeightEdit->setToolTip(
         tr("Il limite di legge del Nitrometano in peso (16 % nell'Unione Europea); 0 non "
            "controlla"));
+    reshowFigures();
+}
+
+void OptionsDialog::reshowFigures() {
+    // After Apply changed the language, a figure the user left as it was takes the new separator;
+    // no change of the user's, so Apply stays as it is.
+    WeightOptions weights = m_weights;
+    const auto densities = figures(weights.densities);
+    const auto prices = figures(weights.prices);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::pair<QLineEdit*, double> shown[] = {{m_densityEdits[i], *densities[i]},
+                                                       {m_priceEdits[i], *prices[i]}};
+        for (const auto& [field, figure] : shown) {
+            if (!unchanged(field, figure) || field->text() == figureText(figure))
+                continue;
+            const QSignalBlocker quiet(field);
+            showFigure(field, figure);
+        }
+    }
 }
 
 void OptionsDialog::createButtonPanel() {
@@ -394,8 +433,8 @@ void OptionsDialog::retranslate() {
     setWindowTitle(tr("Opzioni"));
     m_pages->setTabText(m_pages->indexOf(m_generalPage), tr("Generale"));
     m_pages->setTabText(m_pages->indexOf(m_valuesPage), tr("Valori"));
-    m_saveOnExitCheck->setText(tr("Salva i dati in uscita"));
-    m_appendCheck->setText(tr("Aggiungi alla lista"));
+    setCheckBoxText(m_saveOnExitCheck, tr("Salva i dati in uscita"));
+    setCheckBoxText(m_appendCheck, tr("Aggiungi alla lista"));
     m_languageCombo->setToolTip(tr("La lingua dei menu, dei messaggi e del rapporto"));
     m_maxOilLabel->setText(tr("Massima % di Olio ammessa"));
     m_maxOilLabel->adjustSize();
@@ -404,7 +443,19 @@ void OptionsDialog::retranslate() {
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annulla"));
     m_applyButton->setText(tr("&Applica"));
+    placeButtons();
     retranslateWeightsPage();
+}
+
+void OptionsDialog::placeButtons() {
+    // Right-aligned at their designed places, 82 wide; one whose text needs more room widens and
+    // moves those on its left.
+    int right = 323;
+    for (QPushButton* button : {m_applyButton, m_cancelButton, m_okButton}) {
+        const int width = std::max(82, button->sizeHint().width());
+        button->setGeometry(right - width, 3, width, 25);
+        right -= width + 6;
+    }
 }
 
 void OptionsDialog::fillControls() {

@@ -45,6 +45,8 @@ private:
     void aboutToShow() override;
     // The texts of the page "Pesi", in the language installed.
     void retranslateWeightsPage();
+    void reshowFigures();
+    void placeButtons();
 
     void fillControls();
     // False, with nothing written, when a field of the page "Pesi" holds no valid value.

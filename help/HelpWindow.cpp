@@ -108,7 +108,7 @@ QList<QRect> screenGeometries() {
 HelpWindow::HelpWindow(QWidget* owner)
     : ProgramDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("helpWindow");
-    setWindowTitle("Velimora - Help");
+    setWindowTitle(tr("Velimora - Help"));
     setFixedSize(432, 298);
     setFont(pixelFont("Verdana", 10));
     // The icon is the owner's, the application's flask.

@@ -94,8 +94,8 @@ files=$(dpkg-query -L velimora)
 [ "$(command -v velimora)" = /usr/bin/velimora ] || { echo "FAILED: velimora is not on the PATH"; exit 1; }
 echo "ok: installed, /usr/bin/velimora -> $(readlink /usr/bin/velimora)"
 
-# The manual pages where man looks for them, compressed, in English and in Italian.
-for language in en it; do
+# The manual pages where man looks for them, compressed, in English, Italian and German.
+for language in en it de; do
     page=$(man -L "$language" -w velimora 2>/dev/null || true)
     want=/usr/share/man/man1/velimora.1.gz
     [ "$language" = en ] || want=/usr/share/man/$language/man1/velimora.1.gz
@@ -104,7 +104,7 @@ for language in en it; do
     MANWIDTH=80 man -L "$language" velimora 2>/dev/null | grep -q '^VELIMORA(1)' ||
         { echo "FAILED: man -L $language velimora shows no page"; exit 1; }
 done
-echo "ok: man velimora and man -L it velimora show the pages"
+echo "ok: man velimora, man -L it velimora and man -L de velimora show the pages"
 
 # The menu entry's command, without the field codes it might take (it takes no file).
 entry=/usr/share/applications/example.velimora.Velimora.desktop

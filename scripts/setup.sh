@@ -60,8 +60,9 @@ if ((${#missing[@]})); then
 fi
 
 # The tests also run in the users' own locales: Italian, whose decimal separator is a comma, and
-# English, whose is a point (and under which the first start is in English).
-for locale in it_IT en_US; do
+# English, whose is a point (and under which the first start is in English); the first start also
+# under German, which picks the German interface.
+for locale in it_IT en_US de_DE; do
     if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
         echo "Generating the $locale.UTF-8 locale"
         localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias "$locale.UTF-8"

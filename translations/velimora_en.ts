@@ -399,6 +399,10 @@ Anni di sviluppo: %2</source>
         <translation>Copyright © %1
 Years of development: %2</translation>
     </message>
+    <message>
+        <source>Velimora - Help</source>
+        <translation>Velimora - Help</translation>
+    </message>
 </context>
 <context>
     <name>velimora::IniFile</name>
@@ -873,6 +877,11 @@ Years of development: %2</translation>
     <message>
         <source>Di chi è il limite del Nitrometano in peso che il rapporto e la scheda controllano</source>
         <translation>Whose limit on nitromethane by weight the report and the sheet check</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>The decimal separator the density and price fields show (either . or ,); the report keeps the point</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

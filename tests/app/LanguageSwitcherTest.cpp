@@ -59,12 +59,14 @@ void LanguageSwitcherTest::systemLanguagePicksTheStart() {
 
 void LanguageSwitcherTest::offersEachBuiltTranslationByItsOwnName() {
     const LanguageSwitcher switcher(QLocale("en_US"));
-    QCOMPARE(switcher.languages(), (QStringList{"it", "en"}));
+    QCOMPARE(switcher.languages(), (QStringList{"it", "de", "en"}));
     QCOMPARE(switcher.nativeName("it"), QString("Italiano"));
+    QCOMPARE(switcher.nativeName("de"), QString("Deutsch"));
     QCOMPARE(switcher.nativeName("en"), QString("English"));
     const velimora::LanguageRule rule = switcher.rule();
-    QCOMPARE(rule.built, (std::vector<std::string>{"it", "en"}));
+    QCOMPARE(rule.built, (std::vector<std::string>{"it", "de", "en"}));
     QCOMPARE(rule.withoutChoice, std::string("en"));
+    QCOMPARE(LanguageSwitcher(QLocale("de_AT")).rule().withoutChoice, std::string("de"));
 
     LanguageSwitcher other(QLocale::c());
     QCOMPARE(other.rule().withoutChoice, std::string("it"));
@@ -76,18 +78,32 @@ void LanguageSwitcherTest::qtsTextsFollowTheProgramsEnglishStays_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("printTitle");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("settingsItem");
+    QTest::addColumn<QString>("aboutItem");
     QTest::newRow("Italian") << "it"
                              << "Stampa"
-                             << "Annulla";
+                             << "Annulla"
+                             << "Settings..."
+                             << "About...";
     QTest::newRow("English") << "en"
                              << "Print"
-                             << "Cancel";
+                             << "Cancel"
+                             << "Settings..."
+                             << "About...";
+    // German translates what the Italian interface left in English.
+    QTest::newRow("German") << "de"
+                            << "Drucken"
+                            << "Abbrechen"
+                            << "Optionen..."
+                            << "Info...";
 }
 
 void LanguageSwitcherTest::qtsTextsFollowTheProgramsEnglishStays() {
     QFETCH(QString, language);
     QFETCH(QString, printTitle);
     QFETCH(QString, cancel);
+    QFETCH(QString, settingsItem);
+    QFETCH(QString, aboutItem);
     const QString italian =
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
     if (!QFile::exists(italian))
@@ -101,7 +117,8 @@ void LanguageSwitcherTest::qtsTextsFollowTheProgramsEnglishStays() {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
 
-    // The error box and the About box keep their plain "OK", the menu its English items.
+    // The error box and the About box keep their plain "OK"; the menu's English items stay in
+    // English unless the language translates them.
     QStringList oks;
     ModalWatchdog watchdog;
     const auto readOk = [&oks](QWidget* modal) {
@@ -114,9 +131,8 @@ void LanguageSwitcherTest::qtsTextsFollowTheProgramsEnglishStays() {
     watchdog.answerNext(readOk);
     velimora::showAboutBox(nullptr, "Velimora", "notice");
     QCOMPARE(oks, (QStringList{"OK", "OK"}));
-    QCOMPARE(QCoreApplication::translate("velimora::MainWindow", "Settings..."),
-             QString("Settings..."));
-    QCOMPARE(QCoreApplication::translate("velimora::MainWindow", "About..."), QString("About..."));
+    QCOMPARE(QCoreApplication::translate("velimora::MainWindow", "Settings..."), settingsItem);
+    QCOMPARE(QCoreApplication::translate("velimora::MainWindow", "About..."), aboutItem);
 
     // Gone with the switcher: Qt's texts as written.
     switcher.reset();

@@ -5,8 +5,10 @@
 #include "ModalResponder.h"
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -37,6 +40,9 @@ private slots:
 
     void englishByKeyboardTurnsTheOpenWindowsAtOnce();
     void englishStaysAfterARestartAndItalianGivesTodaysFileBack();
+    void germanReportKeepsTheItalianFiguresAndStaysAfterARestart();
+    void everyTextFitsItsPlace_data();
+    void everyTextFitsItsPlace();
     void qtsOwnTextsFollowTheInterface_data();
     void qtsOwnTextsFollowTheInterface();
     void firstStartFollowsTheSystemUntilTheUserChooses();
@@ -170,6 +176,144 @@ void LanguageTest::englishStaysAfterARestartAndItalianGivesTodaysFileBack() {
     QCOMPARE(back, italianFile);
 }
 
+// The figures of a report line, in their order: what a translation must leave as it is.
+QStringList figuresOf(const QStringList& lines) {
+    static const QRegularExpression figure(QStringLiteral("[0-9]+(?:[.,][0-9]+)?"));
+    QStringList figures;
+    for (const QString& line : lines) {
+        QStringList inLine;
+        for (const auto& match : figure.globalMatch(line))
+            inLine << match.captured();
+        figures << inLine.join(' ');
+    }
+    return figures;
+}
+
+void LanguageTest::germanReportKeepsTheItalianFiguresAndStaysAfterARestart() {
+    // The weights and the cost too, so every kind of report line is compared.
+    fixture.settingsBeforeOpen = "[Pesi]\r\nRapporto=1\r\nMaxNitroPeso=1\r\nPrezzoAlcool=1.9\r\n"
+                                 "PrezzoRicino=12.5\r\nPrezzoSintetico=30\r\n"
+                                 "PrezzoNitrometano=80\r\n";
+    fixture.open();
+    fixture.setInputs("1000", 2, 10, 5, 2);
+    QVERIFY(fixture.waitForRefresh());
+    fixture.find<QAction>("calculateAction")->trigger();
+    const QStringList italianReport = pageTexts();
+
+    inOptionsDialog([&](QWidget* dialog) { chooseByKeyboard(dialog, Qt::Key_D, true); });
+    QTRY_COMPARE(text("componentsTitle"), QString("Bestandteile"));
+    QCOMPARE(menuTitle("fileMenu"), QString("&Datei"));
+    QCOMPARE(fixture.find<QToolButton>("calculateButton")->text(), QString("Berechnen"));
+    QCOMPARE(text("statusText").section(" - ", 0, 0), QString("15 % Öl insgesamt"));
+    fixture.find<QAction>("calculateAction")->trigger();
+    const QStringList germanReport = pageTexts();
+    QCOMPARE(germanReport.mid(0, 10),
+             (QStringList{"Mischung von 1000 ml Sprit mit 15 % Öl", "  10 % Rizinusöl",
+                          "   5 % Synthetiköl", "   2 % Nitromethan", "",
+                          " 846.9 ml Methanol (mit schon 2 % Öl darin)", "  88.7 ml Rizinusöl",
+                          "  44.4 ml Synthetiköl", "  20.0 ml Nitromethan", ""}));
+    QCOMPARE(germanReport.size(), italianReport.size());
+    QCOMPARE(figuresOf(germanReport), figuresOf(italianReport));
+    for (int i = 0; i < germanReport.size(); ++i)
+        QVERIFY2(germanReport[i].isEmpty() || germanReport[i] != italianReport[i],
+                 qPrintable(germanReport[i]));
+
+    QVERIFY(fixture.window().close());
+    const QByteArray germanFile = fixture.settingsFile();
+    QVERIFY2(germanFile.endsWith("[Interfaccia]\r\nLingua=de\r\n"), germanFile.constData());
+    fixture.close();
+    fixture.settingsBeforeOpen = germanFile;
+    fixture.open();
+    QCOMPARE(text("componentsTitle"), QString("Bestandteile"));
+    QCOMPARE(menuTitle("optionsMenu"), QString("&Optionen"));
+    inOptionsDialog([&](QWidget* dialog) {
+        QCOMPARE(dialog->findChild<QComboBox*>("languageCombo")->currentText(), QString("Deutsch"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+// Whether `widget`'s text fits the place it was given: a word-wrapped label in its height, any
+// other label, check box or push button in its width, and every one of them inside its parent.
+QString misfit(const QWidget* widget) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const bool fitsWidth = label && label->wordWrap()
+                               ? label->heightForWidth(label->width()) <= label->height()
+                               : widget->sizeHint().width() <= widget->width();
+    const bool inside = widget->parentWidget()->rect().contains(widget->geometry());
+    if (fitsWidth && inside)
+        return {};
+    const QString text =
+        label ? label->text() : qobject_cast<const QAbstractButton*>(widget)->text();
+    return QStringLiteral("%1 \"%2\" needs %3, has %4 in %5")
+        .arg(widget->objectName(), text)
+        .arg(widget->sizeHint().width())
+        .arg(widget->width())
+        .arg(widget->parentWidget()->width());
+}
+
+// The texts of a window's own labels and buttons that do not fit.
+QStringList misfits(const QWidget* window) {
+    QStringList found;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
+            !widget->isVisible())
+            continue;
+        if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+            qobject_cast<const QPushButton*>(widget))
+            if (const QString problem = misfit(widget); !problem.isEmpty())
+                found << problem;
+    }
+    return found;
+}
+
+void LanguageTest::everyTextFitsItsPlace_data() {
+    QTest::addColumn<QByteArray>("choice");
+    QTest::newRow("Italian") << QByteArray("[Interfaccia]\r\nLingua=it\r\n");
+    QTest::newRow("English") << QByteArray("[Interfaccia]\r\nLingua=en\r\n");
+    QTest::newRow("German") << QByteArray("[Interfaccia]\r\nLingua=de\r\n");
+}
+
+// Where a text is laid out at a designed width, it fits there in every language: the tool bar's
+// 65-pixel buttons, the captions beside the fields, the options' pages and the correction's
+// dialog with their buttons.
+void LanguageTest::everyTextFitsItsPlace() {
+    QFETCH(QByteArray, choice);
+    fixture.settingsBeforeOpen = choice;
+    fixture.open();
+    for (const QToolButton* button :
+         fixture.find<QWidget>("toolButtons")->findChildren<QToolButton*>()) {
+        // The text under the icon, within the button's 2-pixel edges.
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(textWidth <= button->width() - 4,
+                 qPrintable(QString("%1: %2").arg(button->text()).arg(textWidth)));
+    }
+    QStringList found;
+    for (const char* name : {"quantityCaption", "alcoholOilCaption", "castorCaption",
+                             "syntheticCaption", "nitroCaption"})
+        if (const QString problem = misfit(fixture.find<QLabel>(name)); !problem.isEmpty())
+            found << problem;
+    inOptionsDialog([&](QWidget* dialog) {
+        auto* pages = dialog->findChild<QTabWidget*>("pages");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            found << misfits(dialog);
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    bool corrected = false;
+    ModalResponder responder([&](QWidget* dialog) {
+        corrected = true;
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        found << misfits(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    fixture.find<QAction>("correctAction")->trigger();
+    QVERIFY(corrected);
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+}
+
 void LanguageTest::qtsOwnTextsFollowTheInterface_data() {
     QTest::addColumn<QByteArray>("choice");
     QTest::addColumn<QString>("printTitle");
@@ -179,6 +323,8 @@ void LanguageTest::qtsOwnTextsFollowTheInterface_data() {
                              << "&Opzioni >>" << QStringList{"&Copia", "Seleziona tutto"};
     QTest::newRow("English") << QByteArray("[Interfaccia]\r\nLingua=en\r\n") << "Print"
                              << "&Options >>" << QStringList{"&Copy", "Select All"};
+    QTest::newRow("German") << QByteArray("[Interfaccia]\r\nLingua=de\r\n") << "Drucken"
+                            << "&Einstellungen >>" << QStringList{"&Kopieren", "Alles auswählen"};
 }
 
 // The print dialog and the results page's context menu are Qt's: in the interface's language.
@@ -220,16 +366,19 @@ void LanguageTest::qtsOwnTextsFollowTheInterface() {
     QVERIFY2(buttons.contains(optionsButton), qPrintable(buttons.join(", ")));
 }
 
-// Under the C locale and Italian the program starts in Italian, under any other system language
-// in English; the file gets no entry until the user chooses a language, which then wins.
+// Under the C locale and Italian the program starts in Italian, under German in German, under
+// any other system language in English; the file gets no entry until the user chooses a language,
+// which then wins.
 void LanguageTest::firstStartFollowsTheSystemUntilTheUserChooses() {
     const QMap<QByteArray, QString> systemLanguage = {
-        {"C", "it"}, {"it_IT.UTF-8", "it"}, {"en_US.UTF-8", "en"}};
+        {"C", "it"}, {"it_IT.UTF-8", "it"}, {"en_US.UTF-8", "en"}, {"de_DE.UTF-8", "de"}};
+    const QMap<QString, QString> componentsTitle = {
+        {"it", "Componenti"}, {"en", "Components"}, {"de", "Bestandteile"}};
     const QByteArray locale = qgetenv("LC_ALL");
     if (!systemLanguage.contains(locale))
-        QSKIP("run under LC_ALL=C, it_IT.UTF-8 or en_US.UTF-8");
-    const bool english = systemLanguage.value(locale) == "en";
-    const QString components = english ? "Components" : "Componenti";
+        QSKIP("run under LC_ALL=C, it_IT.UTF-8, en_US.UTF-8 or de_DE.UTF-8");
+    const QString start = systemLanguage.value(locale);
+    const QString components = componentsTitle.value(start);
 
     fixture.open();
     QCOMPARE(text("componentsTitle"), components);
@@ -245,27 +394,28 @@ void LanguageTest::firstStartFollowsTheSystemUntilTheUserChooses() {
     QCOMPARE(fixture.settingsFile(), firstFile);
 
     // A stored choice wins over the system, and stays as it is.
-    const std::pair<const char*, const char*> choices[] = {{"it", "Componenti"},
-                                                           {"en", "Components"}};
-    for (const auto& [entry, title] : choices) {
+    for (const QString& entry : QStringList{"it", "en", "de"}) {
         fixture.close();
-        fixture.settingsBeforeOpen = firstFile + "[Interfaccia]\r\nLingua=" + entry + "\r\n";
+        fixture.settingsBeforeOpen =
+            firstFile + "[Interfaccia]\r\nLingua=" + entry.toLatin1() + "\r\n";
         fixture.open();
-        QCOMPARE(text("componentsTitle"), QString(title));
+        QCOMPARE(text("componentsTitle"), componentsTitle.value(entry));
         QVERIFY(fixture.window().close());
         QCOMPARE(fixture.settingsFile(), fixture.settingsBeforeOpen);
     }
 
-    // The other language, once chosen, is written.
+    // Another language, once chosen, is written.
+    const QString other = start == "it" ? "en" : "it";
     fixture.close();
     fixture.settingsBeforeOpen = firstFile;
     fixture.open();
-    inOptionsDialog(
-        [&](QWidget* dialog) { chooseByKeyboard(dialog, english ? Qt::Key_I : Qt::Key_E, true); });
-    QTRY_COMPARE(text("componentsTitle"), QString(english ? "Componenti" : "Components"));
+    inOptionsDialog([&](QWidget* dialog) {
+        chooseByKeyboard(dialog, other == "it" ? Qt::Key_I : Qt::Key_E, true);
+    });
+    QTRY_COMPARE(text("componentsTitle"), componentsTitle.value(other));
     QVERIFY(fixture.window().close());
     QCOMPARE(fixture.settingsFile(),
-             firstFile + "[Interfaccia]\r\nLingua=" + (english ? "it" : "en") + "\r\n");
+             firstFile + "[Interfaccia]\r\nLingua=" + other.toLatin1() + "\r\n");
 }
 
 VELIMORA_APP_TEST_MAIN(LanguageTest)

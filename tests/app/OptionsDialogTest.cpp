@@ -167,6 +167,7 @@ private slots:
     void theLimitNamesItsJurisdiction();
     void aTypedFigureIsStoredOrRefused_data();
     void aTypedFigureIsStoredOrRefused();
+    void germanFiguresShowADecimalCommaAndTakeEither();
 
 private:
     // Opens the dialog on m_options as the main window does and gives it to `drive` while open.
@@ -751,6 +752,53 @@ void OptionsDialogTest::aTypedFigureIsStoredOrRefused() {
     if (message.isEmpty())
         figureOf(expected, field) = stored;
     QVERIFY(m_weights == expected);
+}
+
+// German shows the page's figures with a decimal comma, reads a point or a comma, and counts a
+// figure shown before Apply changed the language as unchanged; Italian keeps the point.
+void OptionsDialogTest::germanFiguresShowADecimalCommaAndTakeEither() {
+    m_weights.densities.alcohol = 0.79180000000000006;
+    m_weights.prices.castor = 12.5;
+    const velimora::WeightOptions given = m_weights;
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 2);
+        auto* alcohol = control<QLineEdit>(dialog, "alcoholDensityEdit");
+        auto* price = control<QLineEdit>(dialog, "castorPriceEdit");
+        QCOMPARE(alcohol->text(), "0.7918");
+        auto* combo = control<QComboBox>(dialog, "languageCombo");
+        combo->setCurrentIndex(combo->findData("de"));
+        QTest::mouseClick(control<QPushButton>(dialog, "applyButton"), Qt::LeftButton);
+        QTRY_COMPARE(dialog->windowTitle(), "Optionen");
+        QCOMPARE(alcohol->text(), "0,7918");
+        QCOMPARE(price->text(), "12,5");
+        QVERIFY(!control<QPushButton>(dialog, "applyButton")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    });
+    QVERIFY(m_weights == given);
+
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 2);
+        QCOMPARE(control<QLineEdit>(dialog, "alcoholDensityEdit")->text(), "0,7918");
+        auto* castor = control<QLineEdit>(dialog, "castorDensityEdit");
+        castor->selectAll();
+        QTest::keyClicks(castor, "0.0000000000000001");
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(dialog, "weightsMessage")->text(),
+                 QString::fromUtf8("Rizinusöl: Die Dichte muss zwischen 0,000000000000001 und "
+                                   "10000000000000000 g/ml liegen."));
+        castor->selectAll();
+        QTest::keyClicks(castor, "0.95");
+        auto* synthetic = control<QLineEdit>(dialog, "syntheticDensityEdit");
+        synthetic->selectAll();
+        QTest::keyClicks(synthetic, "1,02");
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    velimora::WeightOptions expected = given;
+    expected.densities.castor = 0.95;
+    expected.densities.synthetic = 1.02;
+    QVERIFY(m_weights == expected);
+    m_languages.use("it");
 }
 
 int main(int argc, char* argv[]) {

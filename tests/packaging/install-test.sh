@@ -44,9 +44,11 @@ check "menu entry valid" quiet desktop-file-validate "$desktop"
 check "menu entry starts the launcher" grep -qx 'Exec=velimora' "$desktop"
 check "menu entry names the theme icon" grep -qx 'Icon=velimora' "$desktop"
 check "menu entry in Utility and Calculator" grep -qx 'Categories=Utility;Calculator;' "$desktop"
-for key in Name Comment; do
-    check "menu entry has $key in English and Italian" \
-        bash -c 'grep -q "^$1=." "$2" && grep -q "^$1\[it\]=." "$2"' _ "$key" "$desktop"
+for key in Name GenericName Comment Keywords; do
+    for language in it de; do
+        check "menu entry has $key in English and [$language]" \
+            bash -c 'grep -q "^$1=." "$3" && grep -q "^$1\[$2\]=." "$3"' _ "$key" "$language" "$desktop"
+    done
 done
 
 for size in 16 24 32 48 64 128 256; do
@@ -61,6 +63,14 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 check "description valid" appstreamcli validate --no-net "$metainfo"
 check "description valid with its menu entry and icons" appstreamcli validate-tree --no-net "$prefix"
 check "description has the release 2.0" grep -q '<release version="2.0"' "$metainfo"
+for language in it de; do
+    check "description has a summary and a paragraph in [$language]" \
+        bash -c 'grep -q "<summary xml:lang=\"$1\">." "$2" && grep -q "<p xml:lang=\"$1\">" "$2"' _ "$language" "$metainfo"
+done
+
+for page in man1/velimora.1 it/man1/velimora.1 de/man1/velimora.1; do
+    check "manual page $page" grep -q '^\.TH VELIMORA 1 ' "$prefix/share/man/$page"
+done
 
 echo "$failures failed"
 [ "$failures" = 0 ]
