@@ -195,6 +195,21 @@ void OptionsDialog::createGeneralPage() {
     languageRow->addWidget(m_languageLabel);
     languageRow->addWidget(m_languageCombo, 1);
     panelLayout->addLayout(languageRow);
+
+    // The units the quantities are typed and reported in, named in retranslate.
+    auto* unitsRow = new QHBoxLayout;
+    unitsRow->setContentsMargins(4, 8, 4, 0);
+    m_unitsLabel = new QLabel(m_generalPanel);
+    m_unitsLabel->setObjectName("unitsLabel");
+    m_unitsCombo = new QComboBox(m_generalPanel);
+    m_unitsCombo->setObjectName("unitsCombo");
+    for (UnitSystem units : {UnitSystem::Millilitres, UnitSystem::Litres, UnitSystem::UsGallons,
+                             UnitSystem::ImperialGallons})
+        m_unitsCombo->addItem(QString(), static_cast<int>(units));
+    m_unitsLabel->setBuddy(m_unitsCombo);
+    unitsRow->addWidget(m_unitsLabel);
+    unitsRow->addWidget(m_unitsCombo, 1);
+    panelLayout->addLayout(unitsRow);
     panelLayout->addStretch();
 }
 
@@ -330,6 +345,8 @@ void OptionsDialog::createConnections() {
     connect(m_maxNitroEdit, &SpinEdit::changed, this, guard(this, &OptionsDialog::enableApply));
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             guard(this, &OptionsDialog::enableApply));
+    connect(m_unitsCombo, &QComboBox::currentIndexChanged, this,
+            guard(this, &OptionsDialog::enableApply));
     for (QLineEdit* field : m_densityEdits)
         connect(field, &QLineEdit::textChanged, this, guard(this, &OptionsDialog::enableApply));
     for (QLineEdit* field : m_priceEdits)
@@ -341,11 +358,26 @@ void OptionsDialog::createConnections() {
 
     // A hidden page's controls drop out of the chain by themselves. On "Pesi" the densities down,
     // the prices down, then the report's box and the limit.
-    setTabChain({m_pages, m_saveOnExitCheck, m_appendCheck, m_languageCombo, m_maxOilEdit,
-                 m_maxNitroEdit, m_densityEdits[0], m_densityEdits[1], m_densityEdits[2],
-                 m_densityEdits[3], m_priceEdits[0], m_priceEdits[1], m_priceEdits[2],
-                 m_priceEdits[3], m_weightsInReportCheck, m_maxNitroByWeightEdit, m_okButton,
-                 m_cancelButton, m_applyButton});
+    setTabChain({m_pages,
+                 m_saveOnExitCheck,
+                 m_appendCheck,
+                 m_languageCombo,
+                 m_unitsCombo,
+                 m_maxOilEdit,
+                 m_maxNitroEdit,
+                 m_densityEdits[0],
+                 m_densityEdits[1],
+                 m_densityEdits[2],
+                 m_densityEdits[3],
+                 m_priceEdits[0],
+                 m_priceEdits[1],
+                 m_priceEdits[2],
+                 m_priceEdits[3],
+                 m_weightsInReportCheck,
+                 m_maxNitroByWeightEdit,
+                 m_okButton,
+                 m_cancelButton,
+                 m_applyButton});
 }
 
 void OptionsDialog::aboutToShow() {
@@ -359,6 +391,14 @@ void OptionsDialog::retranslate() {
     m_saveOnExitCheck->setText(tr("Salva i dati in uscita"));
     m_appendCheck->setText(tr("Aggiungi alla lista"));
     m_languageCombo->setToolTip(tr("La lingua dei menu, dei messaggi e del rapporto"));
+    m_unitsLabel->setText(tr("&Unità di misura"));
+    const QString unitNames[] = {tr("millilitri"), tr("litri"), tr("galloni US e once fluide US"),
+                                 tr("galloni imperiali e once fluide imperiali")};
+    for (int i = 0; i < m_unitsCombo->count(); ++i)
+        m_unitsCombo->setItemText(i, unitNames[i]);
+    m_unitsCombo->setToolTip(
+        tr("In che unità scrivi la quantità da preparare e leggi il rapporto; le ricette restano "
+           "in millilitri"));
     m_maxOilLabel->setText(tr("Massima % di Olio ammessa"));
     m_maxOilLabel->adjustSize();
     m_maxNitroLabel->setText(tr("Massima % di Nitrometano ammessa"));
@@ -376,6 +416,7 @@ void OptionsDialog::fillControls() {
     m_maxOilEdit->setValue(m_options.maxOil);
     m_maxNitroEdit->setValue(m_options.maxNitro);
     m_languageCombo->setCurrentIndex(m_languageCombo->findData(m_languages.current()));
+    m_unitsCombo->setCurrentIndex(m_unitsCombo->findData(static_cast<int>(m_options.units)));
     WeightOptions weights = m_weights;
     const auto densities = figures(weights.densities);
     const auto prices = figures(weights.prices);
@@ -455,6 +496,7 @@ bool OptionsDialog::writeOptions() {
     m_options.append = m_appendCheck->isChecked();
     m_options.maxOil = m_maxOilEdit->commitValue();
     m_options.maxNitro = m_maxNitroEdit->commitValue();
+    m_options.units = static_cast<UnitSystem>(m_unitsCombo->currentData().toInt());
     m_weights = weights;
     // Every open window takes the language at once.
     m_languages.use(m_languageCombo->currentData().toString());
