@@ -223,8 +223,12 @@ void InputPanel::showUnits(UnitSystem units) {
     m_quantityEdit->useDecimals(units != UnitSystem::Millilitres);
     // The large units' captions run to three lines at the millilitres' width; the room beside
     // the field takes them in two.
-    m_quantityCaption->setGeometry(units == UnitSystem::Millilitres ? QRect(64, 32, 83, 26)
-                                                                    : QRect(62, 29, 119, 30));
+    const bool ml = units == UnitSystem::Millilitres;
+    m_quantityCaption->setGeometry(ml ? QRect(64, 32, 83, 26) : QRect(62, 29, 119, 30));
+    // "gal imp. 99.99" is wider than the room beside the tube: the unit and the number may take
+    // a line each.
+    m_tubeQuantityLabel->setWordWrap(!ml);
+    m_tubeQuantityLabel->setGeometry(ml ? QRect(110, 329, 67, 24) : QRect(110, 322, 71, 36));
     retranslate();
 }
 

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,9 +181,13 @@ void OptionsDialog::createGeneralPage() {
     m_saveOnExitCheck = makeCheckBox(m_generalGroup, "saveOnExitCheck", QString(), 20);
     m_appendCheck = makeCheckBox(m_generalGroup, "appendCheck", QString(), 46);
 
-    // Below the group: the interface's language, each named in its own language.
-    auto* languageRow = new QHBoxLayout;
-    languageRow->setContentsMargins(4, 8, 4, 0);
+    // Below the group: the interface's language, each named in its own language, and the units
+    // the quantities are typed and reported in (named in retranslate), their lists one above the
+    // other.
+    auto* choices = new QGridLayout;
+    choices->setContentsMargins(4, 8, 4, 0);
+    choices->setVerticalSpacing(8);
+    choices->setColumnStretch(1, 1);
     m_languageLabel = new QLabel(QStringLiteral("&Lingua / Language"), m_generalPanel);
     m_languageLabel->setObjectName("languageLabel");
     m_languageCombo = new QComboBox(m_generalPanel);
@@ -192,13 +195,9 @@ void OptionsDialog::createGeneralPage() {
     for (const QString& language : m_languages.languages())
         m_languageCombo->addItem(m_languages.nativeName(language), language);
     m_languageLabel->setBuddy(m_languageCombo);
-    languageRow->addWidget(m_languageLabel);
-    languageRow->addWidget(m_languageCombo, 1);
-    panelLayout->addLayout(languageRow);
+    choices->addWidget(m_languageLabel, 0, 0);
+    choices->addWidget(m_languageCombo, 0, 1);
 
-    // The units the quantities are typed and reported in, named in retranslate.
-    auto* unitsRow = new QHBoxLayout;
-    unitsRow->setContentsMargins(4, 8, 4, 0);
     m_unitsLabel = new QLabel(m_generalPanel);
     m_unitsLabel->setObjectName("unitsLabel");
     m_unitsCombo = new QComboBox(m_generalPanel);
@@ -207,9 +206,9 @@ void OptionsDialog::createGeneralPage() {
                              UnitSystem::ImperialGallons})
         m_unitsCombo->addItem(QString(), static_cast<int>(units));
     m_unitsLabel->setBuddy(m_unitsCombo);
-    unitsRow->addWidget(m_unitsLabel);
-    unitsRow->addWidget(m_unitsCombo, 1);
-    panelLayout->addLayout(unitsRow);
+    choices->addWidget(m_unitsLabel, 1, 0);
+    choices->addWidget(m_unitsCombo, 1, 1);
+    panelLayout->addLayout(choices);
     panelLayout->addStretch();
 }
 

@@ -115,23 +115,25 @@ std::vector<ReportLine> unitReportLines(const MixInputs& in, UnitSystem units, s
 
     const ExactAmounts a = exactAmounts(in, ml);
     const std::string ounce = smallUnitSymbol(units, language);
-    const auto add = [&](const char* source, double component,
-                         std::initializer_list<std::string_view> more = {}) {
-        std::vector<std::string> args{ouncesText(component, units), ounce};
-        args.insert(args.end(), more.begin(), more.end());
-        args.push_back(formatFixed(component, 1));
-        std::string text = fillIn(language.text("velimora::Report", source),
-                                  {args[0], args[1], args[2], args.size() > 3 ? args[3] : ""});
-        lines.push_back({std::move(text), 10, false});
+    // Each line: the fluid ounces, their symbol, the millilitres in brackets.
+    const auto add = [&](const char* source, double component) {
+        lines.push_back({say(language, source,
+                             {ouncesText(component, units), ounce, formatFixed(component, 1)}),
+                         10, false});
     };
-    // The empty line before the amounts belongs to the alcohol's line.
-    if (in.alcoholOil != 0.0f)
-        add(QT_TRANSLATE_NOOP("velimora::Report",
-                              "%1 %2 di Alcool (impuro) al %3 % di Olio già incluso (%4 ml)"),
-            a.alcohol, {formatWhole(whole(in.alcoholOil))});
-    else
-        add(QT_TRANSLATE_NOOP("velimora::Report", "%1 %2 di Alcool (%3 ml)"), a.alcohol);
-    lines.back().text.insert(0, "\n");
+    // The empty line before the amounts belongs to the alcohol's line. Appended, not "\n" + ...:
+    // g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
+    std::string alcohol = "\n";
+    alcohol += in.alcoholOil != 0.0f
+                   ? say(language,
+                         QT_TRANSLATE_NOOP("velimora::Report",
+                                           "%1 %2 di Alcool (impuro) al %3 % di Olio già incluso "
+                                           "(%4 ml)"),
+                         {ouncesText(a.alcohol, units), ounce, formatWhole(whole(in.alcoholOil)),
+                          formatFixed(a.alcohol, 1)})
+                   : say(language, QT_TRANSLATE_NOOP("velimora::Report", "%1 %2 di Alcool (%3 ml)"),
+                         {ouncesText(a.alcohol, units), ounce, formatFixed(a.alcohol, 1)});
+    lines.push_back({std::move(alcohol), 10, false});
     if (in.castor != 0.0f)
         add(QT_TRANSLATE_NOOP("velimora::Report", "%1 %2 di Olio di Ricino (%3 ml)"), a.castor);
     if (in.synthetic != 0.0f)

@@ -25,9 +25,9 @@ bool isDecimalCharacter(QChar c) {
 // Refuses any edit that would leave other than four digits or blanks, whatever its source
 // (context menu, drag and drop, undo); with decimals, other than digits, blanks, points and
 // commas.
-class FourPositionValidator : public QValidator {
+class QuantityValidator : public QValidator {
 public:
-    FourPositionValidator(const QuantityEdit* edit) : QValidator(nullptr), m_edit(edit) {}
+    explicit QuantityValidator(QuantityEdit* edit) : QValidator(edit), m_edit(edit) {}
 
     State validate(QString& input, int&) const override {
         if (m_edit->usesDecimals())
@@ -46,9 +46,7 @@ private:
 } // namespace
 
 QuantityEdit::QuantityEdit(QWidget* parent) : QLineEdit(parent), m_lastText(kPositions, u' ') {
-    auto* validator = new FourPositionValidator(this);
-    validator->setParent(this);
-    setValidator(validator);
+    setValidator(new QuantityValidator(this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setText(m_lastText);
     connect(this, &QLineEdit::textChanged, this, guard(this, &QuantityEdit::onTextChanged));
