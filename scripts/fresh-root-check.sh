@@ -7,8 +7,11 @@
 # (scripts/package.sh). Says how long each step took and how many packages the root gained.
 # Run as root; needs debootstrap and network access to the Debian archive.
 #
-#   fresh-root-check.sh [--release NAME] [--root DIR] [--keep] [COMMAND...]
+#   fresh-root-check.sh [--release NAME] [--root DIR] [--keep] [--package] [COMMAND...]
 #
+# --package is Debian's own check, CI's: the root gets only the package's build dependencies (apt
+# reads them from debian/control) and lintian, and the one command is scripts/package.sh, the build
+# with the tests that run in a package build.
 # COMMAND, run in the clone instead of the test command and the package build, e.g.
 # "bash scripts/start.sh". DIR is where the root is made (build-root-NAME/ in this tree unless
 # given; it must not exist yet); it is removed afterwards unless --keep is given.
@@ -27,17 +30,29 @@ tree=$(cd "$(dirname "$0")/.." && pwd)
 release=trixie
 dir=
 keep=0
+package=0
 while (($#)); do
     case $1 in
     --release) release=$2; shift 2 ;;
     --root) dir=$2; shift 2 ;;
     --keep) keep=1; shift ;;
-    -*) echo "usage: fresh-root-check.sh [--release NAME] [--root DIR] [--keep] [COMMAND...]" >&2
+    --package) package=1; shift ;;
+    -*) echo "usage: fresh-root-check.sh [--release NAME] [--root DIR] [--keep] [--package]" \
+        "[COMMAND...]" >&2
         exit 2 ;;
     *) break ;;
     esac
 done
 commands=("$@")
+setup="bash scripts/setup.sh --test"
+setup_name="scripts/setup.sh --test"
+if ((package)); then
+    setup_name="the package's build dependencies and lintian"
+    setup="apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends build-essential dpkg-dev lintian >/dev/null &&
+        DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./ >/dev/null"
+    ((${#commands[@]})) || commands=("bash scripts/package.sh")
+fi
 ((${#commands[@]})) || commands=("bash scripts/test.sh" "bash scripts/package.sh")
 mirror=${VELIMORA_ROOT_MIRROR:-http://deb.debian.org/debian}
 dir=$(realpath -m "${dir:-$tree/build-root-$release}")
@@ -143,7 +158,7 @@ git -C "$dir/root/velimora" checkout -q "$(git -C "$tree" rev-parse HEAD)"
 
 # What the README's test command installs first, here with the network; the commands after it
 # then find nothing missing.
-step "set-up (scripts/setup.sh --test)" in_root "bash scripts/setup.sh --test"
+step "set-up ($setup_name)" in_root "$setup"
 echo "==== $release: the root has $(($(count_packages) - base)) packages more than debootstrap's"
 if [ -n "${VELIMORA_ROOT_CCACHE:-}" ]; then
     in_root "apt-get install -y -qq ccache >/dev/null"
