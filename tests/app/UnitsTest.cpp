@@ -53,6 +53,7 @@ private slots:
     void theFieldTakesTwoDecimalsAndSaysWhatItTakes();
     void theChoiceSurvivesARestartAndMillilitresLeaveNoTrace();
     void theCorrectionTakesAndGivesGallons();
+    void aRecipeKeepsMillilitresAndLoadsConverted();
     void theEnglishInterfacePrintsTheSameFigures();
 
 private:
@@ -247,6 +248,23 @@ void UnitsTest::theCorrectionTakesAndGivesGallons() {
     request.units = UnitSystem::UsGallons;
     QCOMPARE(fixture.pageTexts(), modelPage(velimora::testing::modelCorrection(request)));
     QVERIFY(fixture.pageTexts().contains("  64.00 fl oz US di miscela in tutto (1892.7 ml)"));
+}
+
+// A recipe of 2000 ml, loaded in US gallons from the keyboard (Alt+R, its number), shows 0.53.
+void UnitsTest::aRecipeKeepsMillilitresAndLoadsConverted() {
+    fixture.settingsBeforeOpen = "[Ricetta1]\r\nNome=\"Rodaggio\"\r\nQta=2000\r\nOlio=0\r\n"
+                                 "Ricino=4\r\nSintetico=14\r\nNitrometano=10\r\n[Unita]\r\n"
+                                 "Sistema=usgal\r\n";
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.windowHandle(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
+    QTRY_COMPARE(fixture.quantityEdit()->text(), QString("0.53"));
+    QVERIFY(fixture.waitForRefresh());
+    QCOMPARE(text("tubeQuantityLabel"), QString("gal US 0.53"));
 }
 
 // The same figures with the English words.
