@@ -89,7 +89,7 @@ private:
     WindowFixture fixture;
 };
 
-// The examples: 1 US gal and 1 Imp gal of 4 % castor, 14 % synthetic, 10 % nitromethane;
+// The worked examples: 1 US gal and 1 Imp gal of 4 % castor, 14 % synthetic, 10 % nitromethane;
 // 2.5 litres reports the amounts of 2500 ml under the litres' header.
 void UnitsTest::theWorkedExamplesByKeyboard_data() {
     QTest::addColumn<int>("steps");

@@ -102,7 +102,7 @@ void expectAmount(const std::string& line, const Gallon& g, std::int32_t hundred
 
 } // namespace
 
-// The worked examples, to the printed digit, and a litre quantity that reports as the same
+// The worked examples, to the printed digit, and a litre quantity that reports as the same
 // millilitres would.
 TEST(UnitReport, workedExamples) {
     const MixInputs in = mix(0, 4, 14, 10);
