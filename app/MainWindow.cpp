@@ -4,6 +4,7 @@
 
 #include "EventGuard.h"
 #include "Fonts.h"
+#include "GuideWindow.h"
 #include "HintLine.h"
 #include "InputPanel.h"
 #include "Pictures.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +105,9 @@ void MainWindow::createActions() {
     m_printAction = makeAction(this, "printAction", pictures::kPrint);
     m_optionsAction = makeAction(this, "optionsAction", pictures::kOptions);
     m_aboutAction = makeAction(this, "aboutAction", pictures::kAbout);
+    m_guideAction = new QAction(this); // the menu's alone, without a picture
+    m_guideAction->setObjectName("guideAction");
+    m_guideAction->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void MainWindow::createMenus() {
@@ -130,6 +135,7 @@ void MainWindow::createMenus() {
 
     m_helpMenu = m_menuBar->addMenu(QString());
     m_helpMenu->setObjectName("helpMenu");
+    m_helpMenu->addAction(m_guideAction);
     m_aboutItem =
         addMenuItem(m_helpMenu, "aboutItem", m_aboutAction, pictures::menuIcon(pictures::kAbout));
 
@@ -152,6 +158,8 @@ void MainWindow::retranslate() {
     setCommandTexts(m_optionsAction, m_optionsItem, tr("Settings..."), tr("&Settings..."),
                     QString());
     setCommandTexts(m_aboutAction, m_aboutItem, tr("About..."), tr("&About..."), QString());
+    setCommandTexts(m_guideAction, nullptr, tr("&Guida di Velimora"), QString(),
+                    tr("Come si usa Velimora, sezione per sezione, con esempi"));
     // Set after their actions: a change of the action puts the action's tooltip on the button.
     m_optionsButton->setToolTip(tr("Parametrizza i dati di calcolo"));
     m_helpButton->setToolTip(tr("Informazioni su Velimora"));
@@ -249,6 +257,7 @@ void MainWindow::createConnections() {
     connect(m_quitAction, &QAction::triggered, this, guard(this, &MainWindow::quit));
     connect(m_optionsAction, &QAction::triggered, this, guard(this, &MainWindow::showOptions));
     connect(m_aboutAction, &QAction::triggered, this, guard(this, &MainWindow::showHelp));
+    connect(m_guideAction, &QAction::triggered, this, guard(this, &MainWindow::showGuide));
     connect(m_resultsPanel, &ResultsPanel::creditActivated, this,
             guard(this, &MainWindow::mailAuthor));
     connect(m_recipeMenu, &RecipeMenu::saveRequested, this,

@@ -11,6 +11,7 @@
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
 //   the recipe menu       -> RecipeCommands: MixForm::fieldValues, load and limitCutNotice;
 //                            the recipes (settings/Recipes), written into the file at once
+//   guideAction (F1)      -> GuideWindow, kept open beside the window
 //   hintChanged           <- HintLine (the control under the mouse, menu items)
 // Every handler is connected through guard, so an error ends only that handler and shows the
 // error box.
@@ -23,6 +24,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -34,6 +36,7 @@ class QToolButton;
 
 namespace velimora {
 class ApplicationPrinter;
+class GuideWindow;
 class HintLine;
 class InputPanel;
 class LanguageSwitcher;
@@ -86,6 +89,7 @@ private:
     void quit();
     void showOptions();
     void showHelp();
+    void showGuide();
     void mailAuthor();
 
     // The form's edits and the refresh they lead to.
@@ -122,6 +126,7 @@ private:
     QAction* m_printAction = nullptr;
     QAction* m_optionsAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_guideAction = nullptr; // the help menu's first item, on F1
 
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_fileMenu = nullptr;
@@ -142,6 +147,8 @@ private:
     QWidget* m_panelGap = nullptr;
     QLabel* m_statusText = nullptr;     // the status bar's one text, across its whole width
     bool m_statusShowsOilTotal = false; // written last by the refresh, not by a hint
+
+    QPointer<GuideWindow> m_guide; // made when first asked for
 
     QTimer* m_refreshTimer = nullptr; // one refresh of the picture after a burst of edits
 };

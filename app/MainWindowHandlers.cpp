@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "EventGuard.h"
 #include "FuelCorrectionDialog.h"
+#include "GuideWindow.h"
 #include "HelpWindow.h"
 #include "HintLine.h"
 #include "IniFile.h"
@@ -70,6 +71,15 @@ void MainWindow::mailAuthor() {
 
 void MainWindow::showHelp() {
     showHelpWindow(this);
+}
+
+void MainWindow::showGuide() {
+    // One guide, kept open beside the window while the user follows it.
+    if (!m_guide)
+        m_guide = new GuideWindow(this, [this] { return m_languages.current(); });
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 void MainWindow::showOptions() {

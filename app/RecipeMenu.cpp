@@ -2,14 +2,17 @@
 
 #include "EventGuard.h"
 #include "RecipeDialogs.h"
+#include "TypicalBlends.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -69,6 +72,8 @@ RecipeMenu::RecipeMenu(RecipeSource recipes, QWidget* parent)
     m_recipesEnd->setObjectName("deleteRecipeSeparator");
     m_deleteItem = addAction(QString());
     m_deleteItem->setObjectName("deleteRecipeItem");
+    addSeparator()->setObjectName("blendsSeparator");
+    createBlendMenu();
 
     connect(m_saveItem, &QAction::triggered, this, &RecipeMenu::saveRequested);
     connect(m_deleteItem, &QAction::triggered, this, &RecipeMenu::deleteRequested);
@@ -92,7 +97,43 @@ void RecipeMenu::retranslate() {
         tr("Nessuna ricetta salvata: «Salva come ricetta...» ne salva una"));
     m_deleteItem->setText(tr("&Elimina ricetta..."));
     m_deleteItem->setStatusTip(tr("Sceglie una ricetta salvata e la elimina"));
+    retranslateBlends();
     showRecipes({});
+}
+
+void RecipeMenu::createBlendMenu() {
+    m_blendMenu = addMenu(QString());
+    m_blendMenu->setObjectName("blendMenu");
+    m_blendMenu->menuAction()->setObjectName("blendMenuItem");
+    const auto blends = typicalBlends();
+    for (std::size_t i = 0; i < blends.size(); ++i) {
+        QAction* item = m_blendMenu->addAction(QString());
+        item->setObjectName(QStringLiteral("blendItem%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, i] {
+            const TypicalBlend& blend = typicalBlends()[i];
+            emit recipeChosen(
+                {QCoreApplication::translate(kTypicalBlendsContext, blend.name).toStdString(),
+                 blend.quantity, blend.percents});
+        });
+        m_blendItems << item;
+    }
+}
+
+void RecipeMenu::retranslateBlends() {
+    m_blendMenu->setTitle(tr("&Miscele tipiche"));
+    m_blendMenu->menuAction()->setStatusTip(
+        tr("Miscele da cui partire, una per tipo di motore: si caricano come una ricetta"));
+    const auto blends = typicalBlends();
+    for (std::size_t i = 0; i < blends.size(); ++i) {
+        const TypicalBlend& blend = blends[i];
+        QAction* item = m_blendItems[static_cast<qsizetype>(i)];
+        item->setText(QStringLiteral("&%1 %2").arg(
+            QString::number(i + 1),
+            QCoreApplication::translate(kTypicalBlendsContext, blend.name)));
+        item->setStatusTip(tr("%1. Carica: %2")
+                               .arg(QCoreApplication::translate(kTypicalBlendsContext, blend.use),
+                                    recipeValuesText(blend.quantity, blend.percents)));
+    }
 }
 
 void RecipeMenu::refresh() {

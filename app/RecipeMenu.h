@@ -14,8 +14,9 @@ namespace velimora {
 
 // The "&Ricette" menu: "Salva come ricetta...", then the saved recipes in alphabetical order, the
 // first nine on the keys 1 to 9 ("(nessuna ricetta)", disabled, when there is none), then
-// "Elimina ricetta...". Each time it opens it asks its source for the recipes, so it also shows
-// what another instance of the program saved meanwhile; its items are built again when they
+// "Elimina ricetta...", and last the submenu "Miscele tipiche" of the typical blends, read-only,
+// each chosen as a recipe is. Each time it opens it asks its source for the recipes, so it also
+// shows what another instance of the program saved meanwhile; its items are built again when they
 // changed. Every item has a hint for the status line.
 class RecipeMenu : public QMenu {
     Q_OBJECT
@@ -45,6 +46,8 @@ private:
     // kept their items, and of every later one.
     void showRecipes(const std::vector<Recipe>& before);
     void choose(QAction* item);
+    void createBlendMenu();
+    void retranslateBlends();
 
     RecipeSource m_recipes;
     std::vector<Recipe> m_shown;
@@ -55,6 +58,8 @@ private:
     QAction* m_recipesEnd = nullptr; // the separator below them
     QAction* m_deleteItem = nullptr;
     QList<QAction*> m_recipeItems; // one for each recipe shown, in its order
+    QMenu* m_blendMenu = nullptr;
+    QList<QAction*> m_blendItems; // one for each typical blend, in its order
 };
 
 } // namespace velimora

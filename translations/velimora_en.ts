@@ -356,6 +356,37 @@
     </message>
 </context>
 <context>
+    <name>velimora::GuideWindow</name>
+    <message>
+        <source>Guida di Velimora</source>
+        <translation>Velimora guide</translation>
+    </message>
+    <message>
+        <source>&amp;Sezioni:</source>
+        <translation>&amp;Sections:</translation>
+    </message>
+    <message>
+        <source>Le sezioni della guida: scegline una per leggerla</source>
+        <translation>The guide&apos;s sections: choose one to read it</translation>
+    </message>
+    <message>
+        <source>&amp;Testo:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>La guida, con un esempio per sezione</source>
+        <translation>The guide, with an example in each section</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chiude la guida</source>
+        <translation>Closes the guide</translation>
+    </message>
+</context>
+<context>
     <name>velimora::HelpWindow</name>
     <message>
         <source>PROGRAMMA FREEWARE - Dedicato a tutti gli aeromodellisti 
@@ -660,6 +691,14 @@ Years of development: %2</translation>
     <message>
         <source>Corregge una miscela che hai già: cosa aggiungere per avere quella che vuoi</source>
         <translation>Corrects a fuel you already have: what to add to get the one you want</translation>
+    </message>
+    <message>
+        <source>&amp;Guida di Velimora</source>
+        <translation>Velimora &amp;guide</translation>
+    </message>
+    <message>
+        <source>Come si usa Velimora, sezione per sezione, con esempi</source>
+        <translation>How to use Velimora, section by section, with examples</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1027,18 @@ Years of development: %2</translation>
         <source>Carica la ricetta: %1</source>
         <translation>Loads the recipe: %1</translation>
     </message>
+    <message>
+        <source>&amp;Miscele tipiche</source>
+        <translation>&amp;Typical blends</translation>
+    </message>
+    <message>
+        <source>Miscele da cui partire, una per tipo di motore: si caricano come una ricetta</source>
+        <translation>Blends to start from, one for each kind of engine: they load as a recipe does</translation>
+    </message>
+    <message>
+        <source>%1. Carica: %2</source>
+        <translation>%1. Loads: %2</translation>
+    </message>
 </context>
 <context>
     <name>velimora::RecipeSaveDialog</name>
@@ -1211,6 +1262,57 @@ Years of development: %2</translation>
     <message>
         <source>Velimora è freeware  -  scrivi all&apos;autore: %1</source>
         <translation>Velimora is freeware  -  write to the author: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::TypicalBlends</name>
+    <message>
+        <source>Rodaggio</source>
+        <translation>Break-in</translation>
+    </message>
+    <message>
+        <source>Per le prime ore di un motore nuovo: molto ricino, poco nitro</source>
+        <translation>For the first hours of a new engine: much castor oil, little nitro</translation>
+    </message>
+    <message>
+        <source>Aereo sport 10/18</source>
+        <translation>Sport aeroplane 10/18</translation>
+    </message>
+    <message>
+        <source>Per i motori degli aerei da volo sportivo e da scuola</source>
+        <translation>For the engines of sport and trainer aeroplanes</translation>
+    </message>
+    <message>
+        <source>Elicottero 30/18</source>
+        <translation>Helicopter 30/18</translation>
+    </message>
+    <message>
+        <source>Per i motori degli elicotteri, che girano a lungo sotto carico</source>
+        <translation>For helicopter engines, which run long under load</translation>
+    </message>
+    <message>
+        <source>Automodello 16/10</source>
+        <translation>Car 16/10</translation>
+    </message>
+    <message>
+        <source>Per i motori delle auto radiocomandate, quasi tutto sintetico</source>
+        <translation>For the engines of radio-controlled cars, nearly all synthetic oil</translation>
+    </message>
+    <message>
+        <source>FAI 80/20</source>
+        <translation>FAI 80/20</translation>
+    </message>
+    <message>
+        <source>Per le gare FAI: 80 % alcool e 20 % ricino, senza nitro</source>
+        <translation>For FAI contests: 80 % alcohol and 20 % castor oil, no nitro</translation>
+    </message>
+    <message>
+        <source>UE 16 % in peso</source>
+        <translation>EU 16 % by weight</translation>
+    </message>
+    <message>
+        <source>Il nitro più alto sotto il limite UE del 16 % in peso</source>
+        <translation>The most nitro under the EU&apos;s limit of 16 % by weight</translation>
     </message>
 </context>
 <context>

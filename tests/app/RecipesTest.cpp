@@ -105,6 +105,8 @@ private slots:
     void atTheLimitANewNameIsRefused();
     void aQuantityThatIsNoNumberSavesNothing();
     void loadingWritesTheFieldsAndSaysWhatTheLimitsCut();
+    void typicalBlendsLoadByKeyboardAndLeaveTheFile_data();
+    void typicalBlendsLoadByKeyboardAndLeaveTheFile();
     void deletingAsksAndTakesTheRecipeOut();
     void twoWindowsOnOneFileKeepEachOthersRecipes();
     void whatAnotherInstanceSavedMeanwhileCounts();
@@ -178,7 +180,7 @@ void RecipesTest::menuListsTheRecipesInOrderWithNumberKeys_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("items");
     const QStringList none = {"&Salva come ricetta...", "-", "[(nessuna ricetta)]", "-",
-                              "[&Elimina ricetta...]"};
+                              "[&Elimina ricetta...]",  "-", "&Miscele tipiche"};
     QByteArray eleven;
     const char* names[] = {"Zeta", "àncora", "Ancora", "Élite", "Eolo", "Olio & nitro",
                            "B",    "a]b=c",  "\"Q\"",  "10%",   "2T"};
@@ -188,11 +190,11 @@ void RecipesTest::menuListsTheRecipesInOrderWithNumberKeys_data() {
     // clang-format off
     QTest::newRow("no file") << QByteArray() << none;
     QTest::newRow("only broken recipes") << lines({"[Ricetta1]", "Nome=X", "Qta=abc"}) << none;
-    QTest::newRow("two") << kTwoRecipes << QStringList{"&Salva come ricetta...", "-", "&1 Elicottero 30/18", "&2 Rodaggio", "-", "&Elimina ricetta..."};
+    QTest::newRow("two") << kTwoRecipes << QStringList{"&Salva come ricetta...", "-", "&1 Elicottero 30/18", "&2 Rodaggio", "-", "&Elimina ricetta...", "-", "&Miscele tipiche"};
     // Italian order; the tenth and eleventh without a key; a name's "&" is no key.
     QTest::newRow("eleven") << eleven << QStringList{"&Salva come ricetta...", "-",
         "&1 \"Q\"", "&2 10%", "&3 2T", "&4 a]b=c", "&5 Ancora", "&6 àncora", "&7 B", "&8 Élite",
-        "&9 Eolo", "Olio && nitro", "Zeta", "-", "&Elimina ricetta..."};
+        "&9 Eolo", "Olio && nitro", "Zeta", "-", "&Elimina ricetta...", "-", "&Miscele tipiche"};
     // clang-format on
 }
 
@@ -416,6 +418,58 @@ void RecipesTest::loadingWritesTheFieldsAndSaysWhatTheLimitsCut() {
     QVERIFY(fixture.waitForRefresh());
     QCOMPARE(fieldTexts(), QStringList({"1000", "0", "20", "0", "5"}));
     QCOMPARE(page->toPlainText(), report);
+    QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
+}
+
+void RecipesTest::typicalBlendsLoadByKeyboardAndLeaveTheFile_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("cut"); // the notice's line for what the maxima cut; empty for none
+    // clang-format off
+    QTest::newRow("break-in") << Qt::Key_1 << "&1 Rodaggio" << QStringList{"1000", "0", "20", "0", "5"} << "";
+    QTest::newRow("sport") << Qt::Key_2 << "&2 Aereo sport 10/18" << QStringList{"1000", "0", "4", "14", "10"} << "";
+    QTest::newRow("helicopter") << Qt::Key_3 << "&3 Elicottero 30/18" << QStringList{"1000", "0", "4", "14", "10"} << "% Nitrometano: da 30 a 10";
+    QTest::newRow("car") << Qt::Key_4 << "&4 Automodello 16/10" << QStringList{"1000", "0", "2", "8", "10"} << "% Nitrometano: da 16 a 10";
+    QTest::newRow("FAI") << Qt::Key_5 << "&5 FAI 80/20" << QStringList{"1000", "0", "20", "0", "0"} << "";
+    QTest::newRow("EU") << Qt::Key_6 << "&6 UE 16 % in peso" << QStringList{"1000", "0", "4", "14", "10"} << "% Nitrometano: da 12 a 10";
+    // clang-format on
+}
+
+// By keyboard: Alt+R, M, the blend's number. The fields take the blend as a recipe's values, the
+// maxima's box says what they cut, and the settings file stays byte for byte as it was.
+void RecipesTest::typicalBlendsLoadByKeyboardAndLeaveTheFile() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, item);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, cut);
+    fixture.settingsBeforeOpen = kTwoRecipes;
+    fixture.open();
+    velimora::MainWindow& w = fixture.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    fixture.setInputs("500", 3, 1, 1, 1);
+    QVERIFY(fixture.waitForRefresh());
+    const QByteArray before = fixture.settingsFile();
+
+    QString notice;
+    if (!cut.isEmpty())
+        answerBox(&notice, "OK");
+    QTest::keyClick(w.windowHandle(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_M);
+    auto* blends = fixture.find<QMenu>("blendMenu");
+    QTRY_VERIFY(QApplication::activePopupWidget() == blends);
+    QCOMPARE(itemsOf(blends).value(int(key - Qt::Key_1)), item);
+    QTest::keyClick(blends, key);
+    if (!cut.isEmpty())
+        QTRY_VERIFY(!notice.isEmpty());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(fixture.waitForRefresh());
+    QCOMPARE(fieldTexts(), fields);
+    if (!cut.isEmpty())
+        QCOMPARE(notice.split('\n').value(1), cut);
+    QCOMPARE(fixture.settingsFile(), before);
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
 }
 
@@ -707,7 +761,7 @@ void RecipesTest::aLargeFileOpensTheMenuAndTheCloseKeepsEverySection() {
         QTest::keyClick(w.windowHandle(), Qt::Key_R, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget() == menu());
         const QStringList items = itemsOf(menu());
-        QCOMPARE(items.size(), kSections + 4);
+        QCOMPARE(items.size(), kSections + 6);
         QCOMPARE(items.value(2), QString("&1 Miscela 1"));
         QCOMPARE(items.value(3), QString("&2 Miscela 10"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);

@@ -79,6 +79,7 @@ public:
 
     velimora::MainWindow& window() { return *m_window; }
     ModalWatchdog& watchdog() { return *m_watchdog; }
+    velimora::LanguageSwitcher& languages() { return *m_languages; }
     QString settingsPath() const {
         return settingsPathOverride.isEmpty() ? m_settingsFolder->filePath("velimora.INI")
                                               : settingsPathOverride;
