@@ -103,6 +103,13 @@ void MainWindow::createActions() {
     m_correctAction->setObjectName("correctAction");
     m_clearAction = makeAction(this, "clearAction", pictures::kClear);
     m_printAction = makeAction(this, "printAction", pictures::kPrint);
+    m_sheetAction = new QAction(this);
+    m_sheetAction->setObjectName("sheetAction");
+    m_copyAction = new QAction(this);
+    m_copyAction->setObjectName("copyAction");
+    m_copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_forumCopyAction = new QAction(this);
+    m_forumCopyAction->setObjectName("forumCopyAction");
     m_optionsAction = makeAction(this, "optionsAction", pictures::kOptions);
     m_aboutAction = makeAction(this, "aboutAction", pictures::kAbout);
     m_guideAction = new QAction(this); // the menu's alone, without a picture
@@ -121,6 +128,9 @@ void MainWindow::createMenus() {
     m_correctItem = addMenuItem(m_fileMenu, "correctItem", m_correctAction, QIcon());
     m_printItem =
         addMenuItem(m_fileMenu, "printItem", m_printAction, pictures::menuIcon(pictures::kPrint));
+    m_fileMenu->addAction(m_sheetAction);
+    m_fileMenu->addAction(m_copyAction);
+    m_fileMenu->addAction(m_forumCopyAction);
     m_fileMenu->addSeparator()->setObjectName("fileSeparator");
     m_quitItem =
         addMenuItem(m_fileMenu, "quitItem", m_quitAction, pictures::menuIcon(pictures::kQuit));
@@ -154,6 +164,14 @@ void MainWindow::retranslate() {
                     tr("Svuota la pagina dei risultati"));
     setCommandTexts(m_printAction, m_printItem, tr("Stampa..."), tr("&Stampa..."),
                     tr("Stampa la lista"));
+    setCommandTexts(m_sheetAction, nullptr, tr("Sc&heda di miscelazione..."), QString(),
+                    tr("Una scheda da tenere sul banco, con le dosi da spuntare e le norme di "
+                       "sicurezza: da stampare o salvare in PDF"));
+    setCommandTexts(m_copyAction, nullptr, tr("Cop&ia il rapporto"), QString(),
+                    tr("Copia negli appunti tutta la pagina dei risultati"));
+    setCommandTexts(m_forumCopyAction, nullptr, tr("Copia per un &forum"), QString(),
+                    tr("Copia la pagina tra [code] e [/code]: in un forum le colonne restano "
+                       "allineate"));
     // No hint for these two in the menu; their tool buttons have their own.
     setCommandTexts(m_optionsAction, m_optionsItem, tr("Settings..."), tr("&Settings..."),
                     QString());
@@ -244,6 +262,7 @@ void MainWindow::createLayout() {
     panels->addWidget(m_inputPanel);
     panels->addWidget(m_panelGap);
     panels->addWidget(m_resultsPanel, 1);
+    m_resultsPanel->addPageActions({m_copyAction, m_forumCopyAction});
     setCentralWidget(central);
 }
 
@@ -254,6 +273,9 @@ void MainWindow::createConnections() {
     connect(m_correctAction, &QAction::triggered, this, guard(this, &MainWindow::correctMix));
     connect(m_clearAction, &QAction::triggered, this, guard(this, &MainWindow::clearResults));
     connect(m_printAction, &QAction::triggered, this, guard(this, &MainWindow::print));
+    connect(m_sheetAction, &QAction::triggered, this, guard(this, &MainWindow::showMixingSheet));
+    connect(m_copyAction, &QAction::triggered, this, guard(this, &MainWindow::copyReport));
+    connect(m_forumCopyAction, &QAction::triggered, this, guard(this, &MainWindow::copyForForum));
     connect(m_quitAction, &QAction::triggered, this, guard(this, &MainWindow::quit));
     connect(m_optionsAction, &QAction::triggered, this, guard(this, &MainWindow::showOptions));
     connect(m_aboutAction, &QAction::triggered, this, guard(this, &MainWindow::showHelp));

@@ -8,6 +8,8 @@
 //   calculateAction       -> MixForm::calculate, onto the ResultsPanel
 //   correctAction         -> FuelCorrectionDialog -> MixForm::appendCorrection, onto the page
 //   printAction           -> ApplicationPrinter (the run's printer, then the page)
+//   sheetAction           -> mixingSheet (model) -> MixingSheetPreview: print or save a PDF
+//   copyAction, forumCopyAction -> the page's text to the clipboard (ReportCopy)
 //   the first show, close -> the settings file, through MixForm::load and inputsToSave
 //   the recipe menu       -> RecipeCommands: MixForm::fieldValues, load and limitCutNotice;
 //                            the recipes (settings/Recipes), written into the file at once
@@ -86,6 +88,11 @@ private:
     void correctMix();
     void clearResults();
     void print();
+    void showMixingSheet();
+    void copyReport();
+    void copyForForum();
+    // A note on the status line until the next hint or refresh.
+    void showNote(const QString& note);
     void quit();
     void showOptions();
     void showHelp();
@@ -124,6 +131,10 @@ private:
     QAction* m_correctAction = nullptr; // in the menu only: the tool bar stays as it is
     QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
+    // In the File menu, without pictures; the copies also in the page's context menu.
+    QAction* m_sheetAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_forumCopyAction = nullptr;
     QAction* m_optionsAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_guideAction = nullptr; // the help menu's first item, on F1

@@ -13,20 +13,27 @@
 #include "InputPanel.h"
 #include "LanguageSwitcher.h"
 #include "MailLink.h"
+#include "MixingSheet.h"
+#include "MixingSheetPreview.h"
 #include "OptionsDialog.h"
 #include "Printing.h"
+#include "ReportCopy.h"
 #include "ResultsPanel.h"
 #include "StoredSettings.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -59,6 +66,41 @@ void MainWindow::clearResults() {
 
 void MainWindow::print() {
     m_printer.print(m_resultsPanel->document(), this);
+}
+
+void MainWindow::showMixingSheet() {
+    const QDate today = QDate::currentDate();
+    const MixingSheet sheet = mixingSheet(
+        m_form.inputs(), m_form.weightOptions(),
+        interfaceLocale().toString(today, QLocale::LongFormat).toStdString(), m_language);
+    const QString saved = velimora::showMixingSheet(this, sheet, today, m_printer);
+    if (!saved.isEmpty())
+        showNote(tr("Scheda salvata in %1").arg(QDir::toNativeSeparators(saved)));
+}
+
+void MainWindow::copyReport() {
+    const QTextDocument& page = m_resultsPanel->document();
+    if (page.isEmpty()) {
+        showNote(tr("La pagina dei risultati è vuota: niente da copiare"));
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(reportMimeData(page).release());
+    showNote(tr("Rapporto copiato negli appunti"));
+}
+
+void MainWindow::copyForForum() {
+    const QTextDocument& page = m_resultsPanel->document();
+    if (page.isEmpty()) {
+        showNote(tr("La pagina dei risultati è vuota: niente da copiare"));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(forumText(page));
+    showNote(tr("Rapporto copiato negli appunti tra [code] e [/code], per un forum"));
+}
+
+void MainWindow::showNote(const QString& note) {
+    m_statusText->setText(note);
+    m_statusShowsOilTotal = false;
 }
 
 void MainWindow::quit() {

@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "LanguageSwitcher.h"
 #include "MixWeights.h"
+#include "NitroLimit.h"
 #include "NumberFormat.h"
 #include "SpinEdit.h"
 
@@ -261,6 +262,20 @@ void OptionsDialog::createWeightsPage() {
     m_weightsInReportCheck->setObjectName("weightsInReportCheck");
     grid->addWidget(m_weightsInReportCheck, 5, 0, 1, 4);
 
+    // Whose limit; the settings file keeps its figure alone, which names the law again.
+    auto* jurisdictionRow = new QHBoxLayout;
+    m_jurisdictionLabel = new QLabel(m_weightsPage);
+    m_jurisdictionLabel->setObjectName("jurisdictionLabel");
+    m_jurisdictionCombo = new QComboBox(m_weightsPage);
+    m_jurisdictionCombo->setObjectName("jurisdictionCombo");
+    for (NitroJurisdiction j : {NitroJurisdiction::EuropeanUnion, NitroJurisdiction::UnitedKingdom,
+                                NitroJurisdiction::Other})
+        m_jurisdictionCombo->addItem(QString(), int(j));
+    m_jurisdictionLabel->setBuddy(m_jurisdictionCombo);
+    jurisdictionRow->addWidget(m_jurisdictionLabel);
+    jurisdictionRow->addWidget(m_jurisdictionCombo, 1);
+    grid->addLayout(jurisdictionRow, 6, 0, 1, 4);
+
     m_maxNitroByWeightEdit = new SpinEdit(m_weightsPage);
     m_maxNitroByWeightEdit->setObjectName("maxNitroByWeightEdit");
     m_maxNitroByWeightEdit->setMinValue(0);
@@ -269,13 +284,13 @@ void OptionsDialog::createWeightsPage() {
     m_maxNitroByWeightLabel = new QLabel(m_weightsPage);
     m_maxNitroByWeightLabel->setObjectName("maxNitroByWeightLabel");
     m_maxNitroByWeightLabel->setBuddy(m_maxNitroByWeightEdit);
-    grid->addWidget(m_maxNitroByWeightEdit, 6, 0);
-    grid->addWidget(m_maxNitroByWeightLabel, 6, 1, 1, 3);
+    grid->addWidget(m_maxNitroByWeightEdit, 7, 0);
+    grid->addWidget(m_maxNitroByWeightLabel, 7, 1, 1, 3);
 
     // Why OK or Apply did not go through; empty otherwise.
     m_weightsMessage = makeProblemLabel(m_weightsPage, "weightsMessage");
-    grid->addWidget(m_weightsMessage, 7, 0, 1, 4);
-    grid->setRowStretch(8, 1);
+    grid->addWidget(m_weightsMessage, 8, 0, 1, 4);
+    grid->setRowStretch(9, 1);
     grid->setColumnStretch(3, 1);
 }
 
@@ -312,6 +327,12 @@ void OptionsDialog::retranslateWeightsPage() {
     m_weightsInReportCheck->setToolTip(
         tr("Dopo il rapporto di \"Calcola\": i grammi da pesare, le letture della bilancia, il "
            "Nitrometano in peso e il costo"));
+    m_jurisdictionLabel->setText(tr("Limite di le&gge"));
+    m_jurisdictionCombo->setItemText(0, tr("UE: %1 % in peso").arg(kEuNitroLimit));
+    m_jurisdictionCombo->setItemText(1, tr("Regno Unito: %1 % in peso").arg(kUkNitroLimit));
+    m_jurisdictionCombo->setItemText(2, tr("Altro: la cifra qui sotto"));
+    m_jurisdictionCombo->setToolTip(
+        tr("Di chi è il limite del Nitrometano in peso che il rapporto e la scheda controllano"));
     m_maxNitroByWeightLabel->setText(tr("Massima % di Nitrometano in peso"));
     m_maxNitroByWeightEdit->setToolTip(
         tr("Il limite di legge del Nitrometano in peso (16 % nell'Unione Europea); 0 non "
@@ -352,6 +373,8 @@ void OptionsDialog::createConnections() {
         connect(field, &QLineEdit::textChanged, this, guard(this, &OptionsDialog::enableApply));
     connect(m_weightsInReportCheck, &QCheckBox::toggled, this,
             guard(this, &OptionsDialog::enableApply));
+    connect(m_jurisdictionCombo, &QComboBox::currentIndexChanged, this,
+            guard(this, &OptionsDialog::jurisdictionChosen));
     connect(m_maxNitroByWeightEdit, &SpinEdit::changed, this,
             guard(this, &OptionsDialog::enableApply));
 
@@ -373,6 +396,7 @@ void OptionsDialog::createConnections() {
                  m_priceEdits[2],
                  m_priceEdits[3],
                  m_weightsInReportCheck,
+                 m_jurisdictionCombo,
                  m_maxNitroByWeightEdit,
                  m_okButton,
                  m_cancelButton,
@@ -424,8 +448,11 @@ void OptionsDialog::fillControls() {
         showFigure(m_priceEdits[i], *prices[i]);
     }
     m_weightsInReportCheck->setChecked(weights.inReport);
+    m_jurisdictionCombo->setCurrentIndex(
+        m_jurisdictionCombo->findData(int(jurisdictionOf(weights.maxNitroByWeight))));
     // Unclamped, as stored: a limit above the field's 100 shows as it is, not as 100.
     m_maxNitroByWeightEdit->setEditText(QString::number(weights.maxNitroByWeight));
+    m_maxNitroByWeightEdit->setEnabled(jurisdiction() == NitroJurisdiction::Other);
     m_applyButton->setEnabled(false);
 }
 
@@ -475,7 +502,9 @@ bool OptionsDialog::readWeightControls(WeightOptions& weights) {
         *prices[i] = *value;
     }
     weights.inReport = m_weightsInReportCheck->isChecked();
-    weights.maxNitroByWeight = m_maxNitroByWeightEdit->commitValue();
+    weights.maxNitroByWeight = jurisdiction() == NitroJurisdiction::Other
+                                   ? m_maxNitroByWeightEdit->commitValue()
+                                   : limitOf(jurisdiction(), 0);
     return true;
 }
 
@@ -514,6 +543,18 @@ void OptionsDialog::apply() {
 
 void OptionsDialog::enableApply() {
     m_applyButton->setEnabled(true);
+}
+
+NitroJurisdiction OptionsDialog::jurisdiction() const {
+    return NitroJurisdiction(m_jurisdictionCombo->currentData().toInt());
+}
+
+void OptionsDialog::jurisdictionChosen() {
+    const NitroJurisdiction chosen = jurisdiction();
+    if (chosen != NitroJurisdiction::Other)
+        m_maxNitroByWeightEdit->setValue(limitOf(chosen, 0));
+    m_maxNitroByWeightEdit->setEnabled(chosen == NitroJurisdiction::Other);
+    enableApply();
 }
 
 void showOptionsDialog(QWidget* owner, MixOptions& options, WeightOptions& weights,

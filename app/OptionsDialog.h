@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MixTypes.h"
+#include "NitroLimit.h"
 
 #include "ProgramDialog.h"
 
@@ -53,6 +54,9 @@ private:
     void confirm();
     void apply();
     void enableApply();
+    // The figure field follows the jurisdiction: a law's figure, shown and fixed, or the user's.
+    void jurisdictionChosen();
+    NitroJurisdiction jurisdiction() const;
 
     MixOptions& m_options;
     WeightOptions& m_weights;
@@ -82,6 +86,8 @@ private:
     std::array<QLineEdit*, 4> m_priceEdits{};
     std::array<QLabel*, 4> m_priceLabels{};
     QCheckBox* m_weightsInReportCheck = nullptr;
+    QLabel* m_jurisdictionLabel = nullptr;
+    QComboBox* m_jurisdictionCombo = nullptr; // whose limit: the figure field is for "Altro"
     SpinEdit* m_maxNitroByWeightEdit = nullptr;
     QLabel* m_maxNitroByWeightLabel = nullptr;
     QLabel* m_weightsMessage = nullptr;

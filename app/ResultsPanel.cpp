@@ -69,6 +69,14 @@ void ResultsPanel::appendLine(std::string_view text, int points, bool underlined
     m_page->appendLine(text, points, underlined);
 }
 
+void ResultsPanel::appendWarning(std::string_view text, int points, bool underlined) {
+    m_page->appendWarningLine(text, points, underlined);
+}
+
+void ResultsPanel::addPageActions(const QList<QAction*>& actions) {
+    m_page->addContextActions(actions);
+}
+
 const QTextDocument& ResultsPanel::document() const {
     return *m_page->document();
 }

@@ -3,9 +3,11 @@
 #include "ReportPage.h"
 
 #include <QFrame>
+#include <QList>
 
 #include <string_view>
 
+class QAction;
 class QLabel;
 class QTextDocument;
 
@@ -23,8 +25,11 @@ public:
 
     void clearPage() override;
     void appendLine(std::string_view text, int points, bool underlined) override;
+    void appendWarning(std::string_view text, int points, bool underlined) override;
     // The page's text with its formatting, as it is printed.
     const QTextDocument& document() const;
+    // Commands offered in the page's context menu after its own.
+    void addPageActions(const QList<QAction*>& actions);
 
 signals:
     // The credit line was clicked.

@@ -21,6 +21,13 @@ namespace velimora {
 
 namespace {
 
+void append(ReportPage& page, const ReportLine& line) {
+    if (line.warning)
+        page.appendWarning(line.text, line.fontSize, line.underlined);
+    else
+        page.appendLine(line.text, line.fontSize, line.underlined);
+}
+
 // Shown for a value of 0 or more; a gauge takes no value below 0.
 std::optional<int> gaugeValue(int percent) {
     return percent >= 0 ? std::optional<int>(percent) : std::nullopt;
@@ -139,7 +146,7 @@ void MixForm::calculate(ReportPage& page) {
                                                        m_weights, m_language, units))
             lines.push_back(std::move(line));
     for (const ReportLine& line : lines)
-        page.appendLine(line.text, line.fontSize, line.underlined);
+        append(page, line);
 }
 
 LimitedPercents MixForm::fieldPercents() {
@@ -160,7 +167,7 @@ CorrectionOutcome MixForm::appendCorrection(const CorrectionTexts& texts,
     if (!m_options.append)
         page.clearPage();
     for (const ReportLine& line : outcome.lines)
-        page.appendLine(line.text, line.fontSize, line.underlined);
+        append(page, line);
     return outcome;
 }
 

@@ -13,6 +13,10 @@ public:
     // it breaks the line there. A page that cannot take it throws OutOfResources and keeps what
     // it held.
     virtual void appendLine(std::string_view text, int points, bool underlined) = 0;
+    // The same for a warning, which a page with colours draws in its warning colour.
+    virtual void appendWarning(std::string_view text, int points, bool underlined) {
+        appendLine(text, points, underlined);
+    }
 
 protected:
     ~ReportPage() = default;

@@ -24,12 +24,14 @@ MixInputs capturedInputs(std::int32_t quantity, const PercentValues& percents);
 // divisor is zero (only reachable from out-of-range values typed into a focused field).
 MixAmounts computeAmounts(const MixInputs& inputs, float q);
 
-// One line of the report with the attributes the page gives it: its size in points, and the
-// underline added to the page's style in force or taken from it (the rest of that style stays).
+// One line of the report with the attributes the page gives it: its size in points, the
+// underline added to the page's style in force or taken from it (the rest of that style stays),
+// and whether it is a warning.
 struct ReportLine {
     std::string text;
     int fontSize = 10;
     bool underlined = false;
+    bool warning = false; // in the page's warning colour
     bool operator==(const ReportLine&) const = default;
 };
 

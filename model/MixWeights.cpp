@@ -1,6 +1,7 @@
 #include "MixWeights.h"
 
 #include "Exceptions.h"
+#include "NitroLimit.h"
 #include "NumberFormat.h"
 #include "Units.h"
 
@@ -263,10 +264,7 @@ std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchW
                           "%1 g di miscela: %2 g/ml, Nitrometano al %3 % in peso"),
         {grams(batch.grams), formatFixed(batch.density, 3), formatFixed(batch.nitroPercent, 1)}));
     if (overNitroLimit(batch.nitroPercent, options.maxNitroByWeight))
-        add(say(language,
-                QT_TRANSLATE_NOOP("velimora::Report",
-                                  "ATTENZIONE: oltre il %1 % di Nitrometano in peso"),
-                {formatWhole(options.maxNitroByWeight)}));
+        lines.push_back({nitroLimitWarning(options.maxNitroByWeight, language), 10, false, true});
     add(say(language, QT_TRANSLATE_NOOP("velimora::Report",
                                         "Sulla bilancia, versando tutto nello stesso recipiente "
                                         "tarato:")));

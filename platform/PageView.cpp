@@ -1,10 +1,15 @@
 #include "PageView.h"
 
+#include <QContextMenuEvent>
 #include <QFont>
+#include <QMenu>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace velimora {
 
@@ -74,6 +79,12 @@ void PageView::setFontStyles(FontStyles styles) {
     updateFormat();
 }
 
+void PageView::setLineFormat(int points, bool underlined) {
+    m_size = points;
+    underlined ? m_style.include(FontStyle::Underline) : m_style.exclude(FontStyle::Underline);
+    updateFormat();
+}
+
 void PageView::updateFormat() {
     QTextCharFormat format;
     format.setFontFamilies(baseFamilies());
@@ -92,11 +103,24 @@ void PageView::appendLine(std::string_view text) {
 }
 
 void PageView::appendLine(std::string_view text, int points, bool underlined) {
-    setFontSize(points);
-    FontStyles style = m_style;
-    setFontStyles(underlined ? style.include(FontStyle::Underline)
-                             : style.exclude(FontStyle::Underline));
+    setLineFormat(points, underlined);
     appendLine(text);
+}
+
+void PageView::appendWarningLine(std::string_view text, int points, bool underlined) {
+    setLineFormat(points, underlined);
+    m_format.setForeground(warningColor());
+    const auto restore = qScopeGuard([this] { updateFormat(); });
+    appendLine(text);
+}
+
+void PageView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!m_contextActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_contextActions);
+    }
+    menu->exec(event->globalPos());
 }
 
 void PageView::addLine(std::string_view line) {

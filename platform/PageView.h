@@ -2,7 +2,9 @@
 
 #include "PageRules.h"
 
+#include <QAction>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -32,6 +34,8 @@ public:
     static constexpr int kBaseSize = 9;
     static constexpr int kInnerMargin = 10;
     static QColor baseColor() { return QColor(0, 0, 255); }
+    // A warning's, also printed: a red that stays red in grey on a black-and-white printer.
+    static QColor warningColor() { return QColor(204, 0, 0); }
     // Courier New where installed, its metric twin otherwise.
     static QStringList baseFamilies() {
         return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
@@ -51,15 +55,23 @@ public:
     void appendLine(std::string_view text);
     // The same with the size and the underline put in force first (the rest of the style stays).
     void appendLine(std::string_view text, int points, bool underlined);
+    // The same in the warning colour; the lines after it are in the base colour again.
+    void appendWarningLine(std::string_view text, int points, bool underlined);
 
     std::vector<Line> lines() const;
 
+    // Commands of the window's added under the page's own in its context menu.
+    void addContextActions(const QList<QAction*>& actions) { m_contextActions += actions; }
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Characters held, counting one per line break between lines.
     std::size_t length() const { return m_length; }
 
 private:
     void addLine(std::string_view line);
+    // The size and the underline in force, the rest of the style as it is.
+    void setLineFormat(int points, bool underlined);
     void updateFormat();
 
     int m_size = kBaseSize;
@@ -67,6 +79,7 @@ private:
     QTextCharFormat m_format;
     // Kept by hand: counting the document's characters on each append would slow a full page.
     std::size_t m_length = 0;
+    QList<QAction*> m_contextActions;
 };
 
 } // namespace velimora

@@ -23,16 +23,14 @@
 
 namespace velimora {
 
-namespace {
-
-// The part of the sheet the printer can print on, in its pixels from the sheet's corner: the
-// sheet less the edges the printer reports it cannot reach (none for a PDF file).
 QRect printableArea(const QPrinter& printer) {
     const QPageLayout sheet = printer.pageLayout();
     const QPageLayout printable(sheet.pageSize(), sheet.orientation(), sheet.minimumMargins(),
                                 sheet.units());
     return printable.paintRectPixels(printer.resolution());
 }
+
+namespace {
 
 // Lays the document out on the printable area of the device and paints it sheet by sheet.
 void paintDocument(const QTextDocument& document, QPrinter& printer) {
@@ -75,7 +73,7 @@ void paintDocument(const QTextDocument& document, QPrinter& printer) {
 // Qt's CUPS engine drops a job that the print system refuses and reports success. So the
 // document becomes a PDF laid out for the chosen printer, and that goes to its queue through
 // the CUPS API, which says whether the queue took it.
-void printThroughCups(const QTextDocument& document, const QPrinter& printer) {
+void printThroughCups(const PrintJob& paint, const QPrinter& printer) {
     QTemporaryFile file(QDir::tempPath() + "/velimora-XXXXXX.pdf");
     if (!file.open())
         throw PrinterError(
@@ -91,7 +89,7 @@ void printThroughCups(const QTextDocument& document, const QPrinter& printer) {
     pdf.setColorMode(printer.colorMode());
     pdf.setPageOrder(printer.pageOrder());
     pdf.setDocName(printer.docName());
-    paintDocument(document, pdf);
+    paint(pdf);
 
     submitCupsJob(printer, file.fileName());
 }
@@ -121,14 +119,18 @@ protected:
 
 } // namespace
 
-void printDocument(const QTextDocument& document, QPrinter& printer) {
+void printJob(const PrintJob& paint, QPrinter& printer) {
 #ifdef VELIMORA_HAVE_CUPS
     if (printer.outputFormat() == QPrinter::NativeFormat) {
-        printThroughCups(document, printer);
+        printThroughCups(paint, printer);
         return;
     }
 #endif
-    paintDocument(document, printer);
+    paint(printer);
+}
+
+void printDocument(const QTextDocument& document, QPrinter& printer) {
+    printJob([&document](QPrinter& device) { paintDocument(document, device); }, printer);
 }
 
 ApplicationPrinter::ApplicationPrinter(DefaultPrinterSetup defaultPrinter,

@@ -2,6 +2,7 @@
 
 #include "PrinterError.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,15 @@ namespace velimora {
 // page order. An empty document gives one blank sheet. Throws PrinterError
 // when the job cannot be made or the print system does not take it, with the system's reason.
 void printDocument(const QTextDocument& document, QPrinter& printer);
+
+// Paints a whole job on the printer it is given: a PDF file's, or, for a CUPS queue, one laid out
+// for the queue's printer, which is then handed to the queue (printDocument's checks apply).
+using PrintJob = std::function<void(QPrinter& device)>;
+void printJob(const PrintJob& paint, QPrinter& printer);
+
+// The part of the sheet the printer can print on, in its pixels from the sheet's corner: the
+// sheet less the edges the printer reports it cannot reach (none for a PDF file).
+QRect printableArea(const QPrinter& printer);
 
 // The application's printer for the run, and the print command that uses it: until the user
 // confirms a print dialog it is the system's default printer; afterwards the printer and
@@ -42,6 +52,10 @@ public:
     // showing no dialog, when none was chosen yet and the system has none. Returns whether it
     // printed: false when the user cancelled the dialog.
     bool print(const QTextDocument& document, QWidget* owner);
+
+    // Points `printer` at the system's default printer, as the print command finds it; false when
+    // the system has none.
+    bool setUpDefault(QPrinter& printer) const { return m_defaultPrinter(printer); }
 
     // True once the user has confirmed a print dialog in this run.
     bool hasChosenPrinter() const { return m_chosen; }

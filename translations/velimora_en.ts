@@ -700,6 +700,85 @@ Years of development: %2</translation>
         <source>Come si usa Velimora, sezione per sezione, con esempi</source>
         <translation>How to use Velimora, section by section, with examples</translation>
     </message>
+    <message>
+        <source>Sc&amp;heda di miscelazione...</source>
+        <translation>&amp;Mixing sheet...</translation>
+    </message>
+    <message>
+        <source>Una scheda da tenere sul banco, con le dosi da spuntare e le norme di sicurezza: da stampare o salvare in PDF</source>
+        <translation>A sheet to keep on the bench, with the amounts to tick off and the safety rules: to print or save as a PDF</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ia il rapporto</source>
+        <translation>C&amp;opy report</translation>
+    </message>
+    <message>
+        <source>Copia negli appunti tutta la pagina dei risultati</source>
+        <translation>Copies the whole results page to the clipboard</translation>
+    </message>
+    <message>
+        <source>Copia per un &amp;forum</source>
+        <translation>Copy for a &amp;forum</translation>
+    </message>
+    <message>
+        <source>Copia la pagina tra [code] e [/code]: in un forum le colonne restano allineate</source>
+        <translation>Copies the page between [code] and [/code]: on a forum the columns stay aligned</translation>
+    </message>
+    <message>
+        <source>Scheda salvata in %1</source>
+        <translation>Sheet saved in %1</translation>
+    </message>
+    <message>
+        <source>La pagina dei risultati è vuota: niente da copiare</source>
+        <translation>The results page is empty: nothing to copy</translation>
+    </message>
+    <message>
+        <source>Rapporto copiato negli appunti</source>
+        <translation>Report copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Rapporto copiato negli appunti tra [code] e [/code], per un forum</source>
+        <translation>Report copied to the clipboard between [code] and [/code], for a forum</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::MixingSheetPreview</name>
+    <message>
+        <source>Scheda di miscelazione</source>
+        <translation>Mixing sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Stampa...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Stampa la scheda su una stampante</source>
+        <translation>Prints the sheet on a printer</translation>
+    </message>
+    <message>
+        <source>Salva come &amp;PDF...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Salva la scheda in un file PDF: non serve una stampante</source>
+        <translation>Saves the sheet in a PDF file: no printer needed</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chiude l&apos;anteprima senza stampare</source>
+        <translation>Closes the preview without printing</translation>
+    </message>
+    <message>
+        <source>Salva la scheda come PDF</source>
+        <translation>Save the sheet as a PDF</translation>
+    </message>
+    <message>
+        <source>File PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>velimora::OptionsDialog</name>
@@ -870,6 +949,26 @@ Years of development: %2</translation>
     <message>
         <source>%1: il prezzo deve essere 0 o tra %2 e %3 € al litro.</source>
         <translation>%1: the price must be 0 or between %2 and %3 € per litre.</translation>
+    </message>
+    <message>
+        <source>Limite di le&amp;gge</source>
+        <translation>Le&amp;gal limit</translation>
+    </message>
+    <message>
+        <source>UE: %1 % in peso</source>
+        <translation>EU: %1 % by weight</translation>
+    </message>
+    <message>
+        <source>Regno Unito: %1 % in peso</source>
+        <translation>United Kingdom: %1 % by weight</translation>
+    </message>
+    <message>
+        <source>Altro: la cifra qui sotto</source>
+        <translation>Other: the figure below</translation>
+    </message>
+    <message>
+        <source>Di chi è il limite del Nitrometano in peso che il rapporto e la scheda controllano</source>
+        <translation>Whose limit on nitromethane by weight the report and the sheet check</translation>
     </message>
     <message>
         <source>&amp;Unità di misura</source>
@@ -1205,10 +1304,6 @@ Years of development: %2</translation>
         <translation>%1 g of fuel: %2 g/ml, %3 % nitromethane by weight</translation>
     </message>
     <message>
-        <source>ATTENZIONE: oltre il %1 % di Nitrometano in peso</source>
-        <translation>WARNING: over %1 % nitromethane by weight</translation>
-    </message>
-    <message>
         <source>Sulla bilancia, versando tutto nello stesso recipiente tarato:</source>
         <translation>On the scale, pouring everything into the same tared jug:</translation>
     </message>
@@ -1219,6 +1314,18 @@ Years of development: %2</translation>
     <message>
         <source>Pesi: miscela impossibile con questi valori</source>
         <translation>Weights: no such fuel can be mixed from these values</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre il limite UE del %1 % di Nitrometano in peso</source>
+        <translation>WARNING: over the EU limit of %1 % nitromethane by weight</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre il limite del Regno Unito del %1 % di Nitrometano in peso</source>
+        <translation>WARNING: over the United Kingdom limit of %1 % nitromethane by weight</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre il limite del %1 % di Nitrometano in peso</source>
+        <translation>WARNING: over the limit of %1 % nitromethane by weight</translation>
     </message>
     <message>
         <source>Costo: %1 € (%2 € al litro, %3 € al gallone US)</source>
@@ -1262,6 +1369,109 @@ Years of development: %2</translation>
     <message>
         <source>Velimora è freeware  -  scrivi all&apos;autore: %1</source>
         <translation>Velimora is freeware  -  write to the author: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Sheet</name>
+    <message>
+        <source>Alcool (impuro) al %1 % di Olio già incluso</source>
+        <translation>Alcohol (with %1 % oil already in it)</translation>
+    </message>
+    <message>
+        <source>Alcool</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Olio di Ricino</source>
+        <translation>Castor oil</translation>
+    </message>
+    <message>
+        <source>Olio Sintetico</source>
+        <translation>Synthetic oil</translation>
+    </message>
+    <message>
+        <source>Nitrometano</source>
+        <translation>Nitromethane</translation>
+    </message>
+    <message>
+        <source>La miscela che hai</source>
+        <translation>The fuel you have</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso</source>
+        <translation>Nitromethane: %1 % by weight</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso (limite UE: %2 %)</source>
+        <translation>Nitromethane: %1 % by weight (EU limit: %2 %)</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso (limite del Regno Unito: %2 %)</source>
+        <translation>Nitromethane: %1 % by weight (United Kingdom limit: %2 %)</translation>
+    </message>
+    <message>
+        <source>Nitrometano: %1 % in peso (limite: %2 %)</source>
+        <translation>Nitromethane: %1 % by weight (limit: %2 %)</translation>
+    </message>
+    <message>
+        <source>Sicurezza</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Facilmente infiammabile (H225): la fiamma del metanolo è quasi invisibile alla luce del giorno.</source>
+        <translation>Highly flammable (H225): a methanol flame is almost invisible in daylight.</translation>
+    </message>
+    <message>
+        <source>Tossico se ingerito, a contatto con la pelle o se inalato (H301, H311, H331); danneggia gli organi, la vista per prima (H370).</source>
+        <translation>Toxic if swallowed, in contact with skin or if inhaled (H301, H311, H331); damages organs, the eyes first (H370).</translation>
+    </message>
+    <message>
+        <source>Miscela all&apos;aperto o con il locale ben aerato, lontano da fiamme e scintille; guanti in nitrile e occhiali.</source>
+        <translation>Mix outdoors or in a well-ventilated room, away from flames and sparks; nitrile gloves and goggles.</translation>
+    </message>
+    <message>
+        <source>Nitrometano: lontano da calore, urti e ammine.</source>
+        <translation>Nitromethane: keep it from heat, shocks and amines.</translation>
+    </message>
+    <message>
+        <source>Conserva in recipienti chiusi ed etichettati, al fresco e al buio, lontano dai bambini.</source>
+        <translation>Store in closed, labelled containers, cool and dark, out of the reach of children.</translation>
+    </message>
+    <message>
+        <source>Fonte: schede di dati di sicurezza del metanolo e dei carburanti glow (Regolamento CE 1272/2008).</source>
+        <translation>Source: the safety data sheets of methanol and of glow fuels (Regulation (EC) No 1272/2008).</translation>
+    </message>
+    <message>
+        <source>Scheda di miscelazione</source>
+        <translation>Mixing sheet</translation>
+    </message>
+    <message>
+        <source>%1 ml di miscela: %2 % Olio di Ricino, %3 % Olio Sintetico, %4 % Nitrometano</source>
+        <translation>%1 ml of fuel: %2 % castor oil, %3 % synthetic oil, %4 % nitromethane</translation>
+    </message>
+    <message>
+        <source>L&apos;Alcool comprato contiene già il %1 % di Olio</source>
+        <translation>The alcohol as bought already holds %1 % oil</translation>
+    </message>
+    <message>
+        <source>Versa in quest&apos;ordine nello stesso recipiente tarato, spuntando ogni dose:</source>
+        <translation>Pour in this order into the same tared jug, ticking off each amount:</translation>
+    </message>
+    <message>
+        <source>Versa in quest&apos;ordine, spuntando ogni dose:</source>
+        <translation>Pour in this order, ticking off each amount:</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>La bilancia segna</source>
+        <translation>The scale reads</translation>
+    </message>
+    <message>
+        <source>Miscela impossibile con questi valori: rivedi le percentuali.</source>
+        <translation>No such fuel can be mixed from these values: check the percentages.</translation>
     </message>
 </context>
 <context>

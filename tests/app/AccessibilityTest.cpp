@@ -205,6 +205,7 @@ void AccessibilityTest::optionsDialogReads() {
             {"nitroPriceEdit", "Prezzo del Nitrometano in € al litro", "€ al litro",
              QAccessible::EditableText},
             {"weightsInReportCheck", "Aggiungi i pesi al rapporto", nullptr, QAccessible::CheckBox},
+            {"jurisdictionCombo", "UE: 16 % in peso", "Limite di legge", QAccessible::ComboBox},
             {"maxNitroByWeightEdit", "Massima % di Nitrometano in peso",
              "Massima % di Nitrometano in peso", QAccessible::SpinBox},
         };

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -92,6 +93,7 @@ private slots:
     void optionsDialogLeavesNothingBehind();
     void correctionDialogLeavesNothingBehind();
     void helpWindowLeavesNothingBehind();
+    void mixingSheetPreviewLeavesNothingBehind();
     void recipeMenuAndDialogsLeaveNothingBehind();
     void languageSwitchesAndTheHelpWindowLeaveNothingBehind();
 
@@ -240,6 +242,21 @@ void DialogLeakTest::helpWindowLeavesNothingBehind() {
         QTest::mouseClick(window->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
     openAndClose("help window", "helpButton", "aboutItem", answered);
+}
+
+// From the menu, with no printer, left with Chiudi and Esc in turn.
+void DialogLeakTest::mixingSheetPreviewLeavesNothingBehind() {
+    fixture.defaultPrinter = [](QPrinter&) { return false; };
+    int answered = 0;
+    ModalResponder responder([&answered](QWidget* preview) {
+        QCOMPARE(preview->objectName(), QString("mixingSheetPreview"));
+        if (answered++ % 2)
+            QTest::keyClick(preview, Qt::Key_Escape);
+        else
+            QTest::mouseClick(preview->findChild<QPushButton*>("sheetCloseButton"), Qt::LeftButton);
+    });
+    fixture.setInputs("1000", 2, 10, 5, 2);
+    openAndClose("mixing sheet preview", nullptr, "sheetAction", answered);
 }
 
 // The recipe menu reads the file each time it opens; "Salva come ricetta..." and "Elimina

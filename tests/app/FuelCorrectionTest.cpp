@@ -132,8 +132,8 @@ void FuelCorrectionTest::theMenuItemFollowsCalcolaWithAKeyAndAHintOfItsOwn() {
         if (mark >= 0)
             keys << text.mid(mark + 1, 1).toLower();
     }
-    QCOMPARE(items, QStringList({"calculateItem", "correctItem", "printItem", "fileSeparator",
-                                 "quitItem"}));
+    QCOMPARE(items, QStringList({"calculateItem", "correctItem", "printItem", "sheetAction",
+                                 "copyAction", "forumCopyAction", "fileSeparator", "quitItem"}));
     QCOMPARE(fixture.find<QAction>("correctItem")->text(), QString("Co&rreggi una miscela..."));
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     Q_EMIT fileMenu->hovered(fixture.find<QAction>("correctItem"));

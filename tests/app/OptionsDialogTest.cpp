@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -167,6 +168,8 @@ private slots:
     void restoringFromMinimisedKeepsTheEdits();
     void aFigureShowsWholeAndStaysAsGivenUntilChanged_data();
     void aFigureShowsWholeAndStaysAsGivenUntilChanged();
+    void theLimitNamesItsJurisdiction_data();
+    void theLimitNamesItsJurisdiction();
     void aTypedFigureIsStoredOrRefused_data();
     void aTypedFigureIsStoredOrRefused();
 
@@ -667,6 +670,50 @@ void OptionsDialogTest::aFigureShowsWholeAndStaysAsGivenUntilChanged() {
 
 // What the user types is read with a point or a comma and stored as the field shows it; beyond
 // the ranges, which the field's length now reaches, it is refused with the range in the message.
+// The settings file keeps the limit's figure alone: 16 shows as the EU's and 30 as the United
+// Kingdom's, with the figure field fixed; any other is the user's own, in the field. Chosen by
+// keyboard (Alt+G, then the arrows), a law stores its figure.
+void OptionsDialogTest::theLimitNamesItsJurisdiction_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown"); // 0 EU, 1 United Kingdom, 2 another
+    QTest::addColumn<int>("moves"); // Down presses; Up below 0
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("written");
+    QTest::newRow("EU, kept") << 16 << 0 << 0 << QString() << 16;
+    QTest::newRow("EU to the UK") << 16 << 0 << 1 << QString() << 30;
+    QTest::newRow("UK to the EU") << 30 << 1 << -1 << QString() << 16;
+    QTest::newRow("EU to one of the user's") << 16 << 0 << 2 << "25" << 25;
+    QTest::newRow("the user's to the UK") << 20 << 2 << -1 << QString() << 30;
+    QTest::newRow("no limit, kept") << 0 << 2 << 0 << QString() << 0;
+}
+
+void OptionsDialogTest::theLimitNamesItsJurisdiction() {
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    QFETCH(int, moves);
+    QFETCH(QString, typed);
+    QFETCH(int, written);
+    m_weights.maxNitroByWeight = stored;
+    open([&](OptionsDialog* dialog) {
+        showPage(dialog, 2);
+        auto* combo = control<QComboBox>(dialog, "jurisdictionCombo");
+        auto* field = control<SpinEdit>(dialog, "maxNitroByWeightEdit");
+        QCOMPARE(combo->currentIndex(), shown);
+        QCOMPARE(field->editText(), QString::number(stored));
+        QCOMPARE(field->isEnabled(), shown == 2);
+        QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        for (int i = 0; i < std::abs(moves); ++i)
+            QTest::keyClick(combo, moves > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(field->isEnabled(), combo->currentIndex() == 2);
+        if (!typed.isEmpty())
+            typeInto(field, typed);
+        QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(m_weights.maxNitroByWeight, written);
+}
+
 void OptionsDialogTest::aTypedFigureIsStoredOrRefused_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");

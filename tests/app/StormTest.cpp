@@ -544,6 +544,9 @@ private:
                 QTest::keyClick(modal->windowHandle(), Qt::Key_Escape); // does nothing here
             if (modal->isVisible())
                 click(modal->findChild<QPushButton*>("okButton"));
+        } else if (modal->objectName() == "mixingSheetPreview") {
+            // Only looked at here: the sheet's PDF and its printing have their own suite.
+            click(modal->findChild<QPushButton*>("sheetCloseButton"));
         } else if (modal->objectName() == "recipeSaveDialog") {
             // The recipes are not the storm's: a save the keys reach in their menu is cancelled,
             // so no recipe is ever there to load or delete.

@@ -224,6 +224,15 @@ void WeightsTest::theLimitByWeightWarns() {
     fixture.find<QAction>("calculateAction")->trigger();
     QCOMPARE(pageTexts(),
              modelPage(velimora::testing::modelCalculation("1000", {0, 4, 14, nitro}, weighed())));
+    // The warning stands out in red, and the lines after it are in the page's colour again.
+    int red = 0;
+    for (const auto& line : page()->lines()) {
+        const bool warning = line.text.startsWith("ATTENZIONE");
+        red += warning;
+        QCOMPARE(line.color,
+                 warning ? velimora::PageView::warningColor() : velimora::PageView::baseColor());
+    }
+    QCOMPARE(red, warned ? 1 : 0);
 }
 
 // 0, a negative and a word are refused with a message on the page, the field focused; nothing
@@ -276,11 +285,10 @@ void WeightsTest::aRefusedDensityWritesNothing() {
 void WeightsTest::everyControlOfThePageHasAHint() {
     fixture.open();
     withOptionsDialog([](QWidget* dialog) {
-        const char* const controls[] = {"alcoholDensityEdit",   "castorDensityEdit",
-                                        "syntheticDensityEdit", "nitroDensityEdit",
-                                        "alcoholPriceEdit",     "castorPriceEdit",
-                                        "syntheticPriceEdit",   "nitroPriceEdit",
-                                        "weightsInReportCheck", "maxNitroByWeightEdit"};
+        const char* const controls[] = {
+            "alcoholDensityEdit",   "castorDensityEdit", "syntheticDensityEdit", "nitroDensityEdit",
+            "alcoholPriceEdit",     "castorPriceEdit",   "syntheticPriceEdit",   "nitroPriceEdit",
+            "weightsInReportCheck", "jurisdictionCombo", "maxNitroByWeightEdit"};
         QStringList hints;
         for (const char* name : controls) {
             auto* control = dialog->findChild<QWidget*>(name);

@@ -88,7 +88,7 @@ const Batch kBatches[] = {
         " 138.6 g di Olio Sintetico",
         " 147.8 g di Nitrometano",
         " 871.2 g di miscela: 0.871 g/ml, Nitrometano al 17.0 % in peso",
-        "ATTENZIONE: oltre il 16 % di Nitrometano in peso",
+        "ATTENZIONE: oltre il limite UE del 16 % di Nitrometano in peso",
         "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
         " 546.3 g dopo l'Alcool",
         " 584.8 g dopo l'Olio di Ricino",
@@ -103,7 +103,7 @@ const Batch kBatches[] = {
         " 138.6 g di Olio Sintetico",
         " 147.8 g di Nitrometano",
         " 871.2 g di miscela: 0.871 g/ml, Nitrometano al 17.0 % in peso",
-        "ATTENZIONE: oltre il 16 % di Nitrometano in peso",
+        "ATTENZIONE: oltre il limite UE del 16 % di Nitrometano in peso",
         "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
         " 546.3 g dopo l'Alcool",
         " 584.8 g dopo l'Olio di Ricino",
@@ -130,12 +130,27 @@ const Batch kBatches[] = {
         " 138.6 g di Olio Sintetico",
         " 136.5 g di Nitrometano",
         " 867.8 g di miscela: 0.868 g/ml, Nitrometano al 15.7 % in peso",
-        "ATTENZIONE: oltre il 15 % di Nitrometano in peso",
+        "ATTENZIONE: oltre il limite del 15 % di Nitrometano in peso",
         "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
         " 554.3 g dopo l'Alcool",
         " 592.7 g dopo l'Olio di Ricino",
         " 731.3 g dopo l'Olio Sintetico",
         " 867.8 g dopo il Nitrometano",
+        ""}},
+    // 30 % by volume is 36.7 % by weight: above the United Kingdom's 30, which the warning names.
+    {"the UK limit", 1000, 0, 4, 14, 30, withLimit(30), {
+        "Pesi (g/ml: Alcool 0.7918, Ricino 0.961, Sintetico 0.99, Nitrometano 1.1371)",
+        " 411.7 g di Alcool",
+        "  38.4 g di Olio di Ricino",
+        " 138.6 g di Olio Sintetico",
+        " 341.1 g di Nitrometano",
+        " 929.9 g di miscela: 0.930 g/ml, Nitrometano al 36.7 % in peso",
+        "ATTENZIONE: oltre il limite del Regno Unito del 30 % di Nitrometano in peso",
+        "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
+        " 411.7 g dopo l'Alcool",
+        " 450.2 g dopo l'Olio di Ricino",
+        " 588.8 g dopo l'Olio Sintetico",
+        " 929.9 g dopo il Nitrometano",
         ""}},
     // The alcohol as bought at the alcohol's price: 846.94 x 2.5 + 88.71 x 12 + 44.35 x 25 +
     // 20 x 60, per 1000.
@@ -160,7 +175,7 @@ const Batch kBatches[] = {
         "  74.2 g di Olio Sintetico",
         " 127.9 g di Nitrometano",
         " 657.7 g di miscela: 0.877 g/ml, Nitrometano al 19.4 % in peso",
-        "ATTENZIONE: oltre il 16 % di Nitrometano in peso",
+        "ATTENZIONE: oltre il limite UE del 16 % di Nitrometano in peso",
         "Sulla bilancia, versando tutto nello stesso recipiente tarato:",
         " 397.9 g dopo l'Alcool",
         " 455.5 g dopo l'Olio di Ricino",
@@ -224,6 +239,8 @@ TEST(MixWeights, LinesFollowTheReportWithGramsReadingsLimitAndCost) {
             texts.push_back(line.text);
             EXPECT_EQ(line.fontSize, 10);
             EXPECT_FALSE(line.underlined);
+            // The warning, and only it, goes on the page in the warning colour.
+            EXPECT_EQ(line.warning, line.text.rfind("ATTENZIONE", 0) == 0) << line.text;
         }
         EXPECT_EQ(texts, b.lines);
     }

@@ -18,6 +18,7 @@ public:
         std::string text;
         int size = 0;
         FontStyles style;
+        bool warning = false;
         bool operator==(const Line&) const = default;
     };
 
@@ -46,6 +47,13 @@ public:
         m_size = points;
         underlined ? m_style.include(FontStyle::Underline) : m_style.exclude(FontStyle::Underline);
         appendLine(text);
+    }
+
+    void appendWarning(std::string_view text, int points, bool underlined) override {
+        const std::size_t before = m_lines.size();
+        appendLine(text, points, underlined);
+        for (std::size_t i = before; i < m_lines.size(); ++i)
+            m_lines[i].warning = true;
     }
 
     const std::vector<Line>& lines() const { return m_lines; }

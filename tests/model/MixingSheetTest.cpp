@@ -1,0 +1,192 @@
+// The mixing sheet's content. The millilitres and grams were worked out apart from the program
+// (the report's single-precision millilitres times the densities, rounded to one decimal); the
+// cost and the warning are the report's own lines, which their tests check.
+#include "MixingSheet.h"
+
+#include "MixCalculation.h"
+#include "MixWeights.h"
+#include "NitroLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace velimora;
+
+namespace {
+
+struct SheetCase {
+    const char* name;
+    std::int32_t quantity;
+    int alcoholOil, castor, synthetic, nitro;
+    bool weighed;
+    std::int32_t limit;
+    ComponentValues prices;
+    std::string mix;
+    std::string alcoholNote;
+    std::vector<SheetStep> steps;
+    std::string nitroShare;
+    bool warned;
+};
+
+const std::string kOilAlcohol = "Alcool (impuro) al 2 % di Olio già incluso";
+
+// clang-format off
+const SheetCase kCases[] = {
+    {"the worked example, volumes only", 1000, 2, 10, 5, 2, false, 16, {},
+     "1000 ml di miscela: 10 % Olio di Ricino, 5 % Olio Sintetico, 2 % Nitrometano",
+     "L'Alcool comprato contiene già il 2 % di Olio",
+     {{"846.9 ml", kOilAlcohol, "", ""},
+      {"88.7 ml", "Olio di Ricino", "", ""},
+      {"44.4 ml", "Olio Sintetico", "", ""},
+      {"20.0 ml", "Nitrometano", "", ""}},
+     "Nitrometano: 2.8 % in peso (limite UE: 16 %)", false},
+    {"weighed, with the scale's readings and a price", 1000, 2, 10, 5, 2, true, 16, {2.5, 12, 25, 60},
+     "1000 ml di miscela: 10 % Olio di Ricino, 5 % Olio Sintetico, 2 % Nitrometano",
+     "L'Alcool comprato contiene già il 2 % di Olio",
+     {{"846.9 ml", kOilAlcohol, "674.0 g", "674.0 g"},
+      {"88.7 ml", "Olio di Ricino", "85.2 g", "759.2 g"},
+      {"44.4 ml", "Olio Sintetico", "43.9 g", "803.1 g"},
+      {"20.0 ml", "Nitrometano", "22.7 g", "825.9 g"}},
+     "Nitrometano: 2.8 % in peso (limite UE: 16 %)", false},
+    {"above the UK limit, no oil in the alcohol", 1000, 0, 4, 14, 30, true, 30, {},
+     "1000 ml di miscela: 4 % Olio di Ricino, 14 % Olio Sintetico, 30 % Nitrometano", "",
+     {{"520.0 ml", "Alcool", "411.7 g", "411.7 g"},
+      {"40.0 ml", "Olio di Ricino", "38.4 g", "450.2 g"},
+      {"140.0 ml", "Olio Sintetico", "138.6 g", "588.8 g"},
+      {"300.0 ml", "Nitrometano", "341.1 g", "929.9 g"}},
+     "Nitrometano: 36.7 % in peso (limite del Regno Unito: 30 %)", true},
+    {"above a limit of the user's", 1000, 0, 4, 14, 30, false, 20, {},
+     "1000 ml di miscela: 4 % Olio di Ricino, 14 % Olio Sintetico, 30 % Nitrometano", "",
+     {{"520.0 ml", "Alcool", "", ""},
+      {"40.0 ml", "Olio di Ricino", "", ""},
+      {"140.0 ml", "Olio Sintetico", "", ""},
+      {"300.0 ml", "Nitrometano", "", ""}},
+     "Nitrometano: 36.7 % in peso (limite: 20 %)", true},
+    {"no limit, no oils, no nitromethane", 500, 0, 0, 0, 0, false, 0, {},
+     "500 ml di miscela: 0 % Olio di Ricino, 0 % Olio Sintetico, 0 % Nitrometano", "",
+     {{"500.0 ml", "Alcool", "", ""}},
+     "Nitrometano: 0.0 % in peso", false},
+    // A batch of nothing: the share of a litre of the same mix, as the report gives it.
+    {"no quantity yet", 0, 0, 4, 14, 13, true, 16, {},
+     "0 ml di miscela: 4 % Olio di Ricino, 14 % Olio Sintetico, 13 % Nitrometano", "",
+     {{"0.0 ml", "Alcool", "0.0 g", "0.0 g"},
+      {"0.0 ml", "Olio di Ricino", "0.0 g", "0.0 g"},
+      {"0.0 ml", "Olio Sintetico", "0.0 g", "0.0 g"},
+      {"0.0 ml", "Nitrometano", "0.0 g", "0.0 g"}},
+     "Nitrometano: 17.0 % in peso (limite UE: 16 %)", true},
+};
+// clang-format on
+
+MixInputs inputsOf(const SheetCase& c) {
+    return capturedInputs(c.quantity, {c.alcoholOil, c.castor, c.synthetic, c.nitro});
+}
+
+WeightOptions optionsOf(const SheetCase& c) {
+    WeightOptions options;
+    options.inReport = c.weighed;
+    options.maxNitroByWeight = c.limit;
+    options.prices = c.prices;
+    return options;
+}
+
+// The report's line that starts with `start`, or nothing.
+std::string reportLine(const SheetCase& c, const std::string& start) {
+    WeightOptions options = optionsOf(c);
+    options.inReport = true;
+    const MixInputs inputs = inputsOf(c);
+    const float q = static_cast<float>(c.quantity);
+    for (const ReportLine& line :
+         calculationWeightLines(inputs, q, computeAmounts(inputs, q), options))
+        if (line.text.rfind(start, 0) == 0)
+            return line.text;
+    return {};
+}
+
+} // namespace
+
+TEST(MixingSheet, ThePoursInOrderWithReadingsLimitAndCost) {
+    for (const SheetCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const MixingSheet sheet = mixingSheet(inputsOf(c), optionsOf(c), "18 dicembre 2026");
+        EXPECT_EQ(sheet.mix, c.mix);
+        EXPECT_EQ(sheet.alcoholNote, c.alcoholNote);
+        EXPECT_EQ(sheet.steps, c.steps);
+        EXPECT_TRUE(sheet.impossible.empty());
+        EXPECT_EQ(sheet.weightHeading.empty(), !c.weighed);
+        EXPECT_EQ(sheet.readingHeading.empty(), !c.weighed);
+        EXPECT_EQ(sheet.nitroShare, c.nitroShare);
+        EXPECT_EQ(sheet.warning, c.warned ? reportLine(c, "ATTENZIONE") : "");
+        EXPECT_EQ(sheet.cost, reportLine(c, "Costo"));
+    }
+}
+
+TEST(MixingSheet, TitleDateAndSafetyAreOnEverySheet) {
+    for (const SheetCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const MixingSheet sheet = mixingSheet(inputsOf(c), optionsOf(c), "18 dicembre 2026");
+        EXPECT_EQ(sheet.title, "Scheda di miscelazione");
+        EXPECT_EQ(sheet.date, "18 dicembre 2026");
+        EXPECT_EQ(sheet.safetyHeading, "Sicurezza");
+        std::string safety;
+        for (const std::string& line : sheet.safety)
+            safety += line + '\n';
+        for (const char* code : {"H225", "H301", "H311", "H331", "H370", "invisibile", "guanti",
+                                 "ammine", "chiusi", "fresco", "buio"})
+            EXPECT_NE(safety.find(code), std::string::npos) << code;
+        EXPECT_LE(sheet.safety.size(), 6u); // a short block, not a wall of text
+        EXPECT_NE(sheet.safetySource.find("1272/2008"), std::string::npos);
+    }
+}
+
+// A mix that needs less than nothing of a component has no pours to tick and no share.
+TEST(MixingSheet, AMixThatCannotBeMadeHasNoSteps) {
+    const struct {
+        std::int32_t quantity;
+        PercentValues percents;
+    } impossible[] = {{1000, {15, 5, 0, 0}}, {0, {0, 60, 30, 20}}};
+    for (const auto& c : impossible) {
+        WeightOptions options;
+        options.inReport = true;
+        options.prices = {1, 1, 1, 1};
+        const MixingSheet sheet =
+            mixingSheet(capturedInputs(c.quantity, c.percents), options, "oggi");
+        EXPECT_TRUE(sheet.steps.empty());
+        EXPECT_FALSE(sheet.impossible.empty());
+        EXPECT_TRUE(sheet.nitroShare.empty());
+        EXPECT_TRUE(sheet.warning.empty());
+        EXPECT_TRUE(sheet.cost.empty());
+        EXPECT_FALSE(sheet.safety.empty());
+    }
+}
+
+// The settings file keeps the figure alone: the two laws' figures name them, any other is the
+// user's own, and a law's figure is what choosing it stores.
+TEST(NitroLimit, TheFigureNamesTheJurisdiction) {
+    const struct {
+        std::int32_t limit;
+        NitroJurisdiction jurisdiction;
+        const char* warning;
+    } cases[] = {
+        {16, NitroJurisdiction::EuropeanUnion,
+         "ATTENZIONE: oltre il limite UE del 16 % di Nitrometano in peso"},
+        {30, NitroJurisdiction::UnitedKingdom,
+         "ATTENZIONE: oltre il limite del Regno Unito del 30 % di Nitrometano in peso"},
+        {15, NitroJurisdiction::Other,
+         "ATTENZIONE: oltre il limite del 15 % di Nitrometano in peso"},
+        {17, NitroJurisdiction::Other,
+         "ATTENZIONE: oltre il limite del 17 % di Nitrometano in peso"},
+        {29, NitroJurisdiction::Other,
+         "ATTENZIONE: oltre il limite del 29 % di Nitrometano in peso"},
+        {150, NitroJurisdiction::Other,
+         "ATTENZIONE: oltre il limite del 150 % di Nitrometano in peso"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        EXPECT_EQ(jurisdictionOf(c.limit), c.jurisdiction);
+        EXPECT_EQ(limitOf(c.jurisdiction, c.limit), c.limit);
+        EXPECT_EQ(nitroLimitWarning(c.limit), c.warning);
+    }
+}
