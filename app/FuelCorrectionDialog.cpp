@@ -159,7 +159,29 @@ void FuelCorrectionDialog::createConnections() {
 void FuelCorrectionDialog::retranslate() {
     setWindowTitle(tr("Correggi una miscela"));
     m_fuelGroup->setTitle(tr("La miscela che hai"));
-    m_fuelMlLabel->setText(tr("ml di miscela che hai"));
+    // The two quantities in the units of the main window's field.
+    const int units = static_cast<int>(m_form.options().units);
+    const QString fuelNames[] = {tr("ml di miscela che hai"), tr("litri di miscela che hai"),
+                                 tr("galloni US di miscela che hai"),
+                                 tr("galloni imperiali di miscela che hai")};
+    const QString fuelHints[] = {
+        tr("Quanti ml della miscela hai: da 1 a 99999"),
+        tr("Quanti litri della miscela hai: da 0.01 a 99.99, con al più due decimali"),
+        tr("Quanti galloni US della miscela hai: da 0.01 a 99.99, con al più due decimali"),
+        tr("Quanti galloni imperiali della miscela hai: da 0.01 a 99.99, con al più due "
+           "decimali")};
+    const QString quantityNames[] = {tr("ml da preparare"), tr("litri da preparare"),
+                                     tr("galloni US da preparare"),
+                                     tr("galloni imperiali da preparare")};
+    const QString quantityHints[] = {
+        tr("Quanti ml di miscela preparare; vuoto per usare tutta la miscela che hai"),
+        tr("Quanti litri di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la "
+           "miscela che hai"),
+        tr("Quanti galloni US di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la "
+           "miscela che hai"),
+        tr("Quanti galloni imperiali di miscela preparare, da 0.01 a 99.99; vuoto per usare "
+           "tutta la miscela che hai")};
+    m_fuelMlLabel->setText(fuelNames[units]);
     m_fuelCastorLabel->setText(tr("% Olio di Ricino"));
     m_fuelSyntheticLabel->setText(tr("% Olio Sintetico"));
     m_fuelNitroLabel->setText(tr("% Nitrometano"));
@@ -170,7 +192,7 @@ void FuelCorrectionDialog::retranslate() {
     m_wantedCastorLabel->setText(tr("% Olio di Ricino"));
     m_wantedSyntheticLabel->setText(tr("% Olio Sintetico"));
     m_wantedNitroLabel->setText(tr("% Nitrometano"));
-    m_quantityLabel->setText(tr("ml da preparare"));
+    m_quantityLabel->setText(quantityNames[units]);
     m_quantityNote->setText(tr("Vuoto: tutta la miscela che hai"));
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annulla"));
@@ -179,7 +201,7 @@ void FuelCorrectionDialog::retranslate() {
         button->setFixedWidth(std::max(82, button->sizeHint().width()));
 
     // The same labels in both groups: the names a screen reader speaks say which mix.
-    m_fuelMlEdit->setAccessibleName(tr("ml di miscela che hai"));
+    m_fuelMlEdit->setAccessibleName(fuelNames[units]);
     m_fuelCastorEdit->setAccessibleName(tr("% Olio di Ricino della miscela che hai"));
     m_fuelSyntheticEdit->setAccessibleName(tr("% Olio Sintetico della miscela che hai"));
     m_fuelNitroEdit->setAccessibleName(tr("% Nitrometano della miscela che hai"));
@@ -187,9 +209,9 @@ void FuelCorrectionDialog::retranslate() {
     m_wantedCastorEdit->setAccessibleName(tr("% Olio di Ricino della miscela voluta"));
     m_wantedSyntheticEdit->setAccessibleName(tr("% Olio Sintetico della miscela voluta"));
     m_wantedNitroEdit->setAccessibleName(tr("% Nitrometano della miscela voluta"));
-    m_quantityEdit->setAccessibleName(tr("ml da preparare"));
+    m_quantityEdit->setAccessibleName(quantityNames[units]);
 
-    m_fuelMlEdit->setToolTip(tr("Quanti ml della miscela hai: da 1 a 99999"));
+    m_fuelMlEdit->setToolTip(fuelHints[units]);
     m_fuelCastorEdit->setToolTip(
         tr("% di Olio di Ricino della miscela che hai, come sull'etichetta (un decimale)"));
     m_fuelSyntheticEdit->setToolTip(
@@ -201,8 +223,7 @@ void FuelCorrectionDialog::retranslate() {
     m_wantedCastorEdit->setToolTip(tr("% di Olio di Ricino che vuoi nella miscela"));
     m_wantedSyntheticEdit->setToolTip(tr("% di Olio Sintetico che vuoi nella miscela"));
     m_wantedNitroEdit->setToolTip(tr("% di Nitrometano che vuoi nella miscela"));
-    m_quantityEdit->setToolTip(
-        tr("Quanti ml di miscela preparare; vuoto per usare tutta la miscela che hai"));
+    m_quantityEdit->setToolTip(quantityHints[units]);
     m_okButton->setToolTip(tr("Scrive la correzione nella pagina dei risultati"));
     m_cancelButton->setToolTip(tr("Chiude senza scrivere nulla"));
 

@@ -146,7 +146,20 @@ InputPanel::InputPanel(QWidget* parent) : QFrame(parent) {
 void InputPanel::retranslate() {
     m_componentsTitle->setText(tr("Componenti"));
     m_graphTitle->setText(tr("Grafico delle %"));
-    m_quantityCaption->setText(tr("ml miscela da preparare"));
+    switch (m_units) {
+    case UnitSystem::Millilitres:
+        m_quantityCaption->setText(tr("ml miscela da preparare"));
+        break;
+    case UnitSystem::Litres:
+        m_quantityCaption->setText(tr("litri di miscela da preparare"));
+        break;
+    case UnitSystem::UsGallons:
+        m_quantityCaption->setText(tr("galloni US di miscela da preparare"));
+        break;
+    case UnitSystem::ImperialGallons:
+        m_quantityCaption->setText(tr("galloni imperiali di miscela da preparare"));
+        break;
+    }
     m_alcoholOilCaption->setText(tr("% di olio già presente nell'alcool"));
     m_castorCaption->setText(tr("% Olio di Ricino"));
     m_syntheticCaption->setText(tr("% Olio Sintetico"));
@@ -194,6 +207,29 @@ std::string InputPanel::quantityText() const {
 
 void InputPanel::writeQuantity(int quantity) {
     m_quantityEdit->setMaskedText(QString::number(quantity));
+}
+
+void InputPanel::writeQuantityText(const std::string& text) {
+    if (m_quantityEdit->usesDecimals())
+        m_quantityEdit->setText(QString::fromStdString(text));
+    else
+        m_quantityEdit->setMaskedText(QString::fromStdString(text));
+}
+
+void InputPanel::showUnits(UnitSystem units) {
+    if (units == m_units)
+        return;
+    m_units = units;
+    m_quantityEdit->useDecimals(units != UnitSystem::Millilitres);
+    // The large units' captions run to three lines at the millilitres' width; the room beside
+    // the field takes them in two.
+    const bool ml = units == UnitSystem::Millilitres;
+    m_quantityCaption->setGeometry(ml ? QRect(64, 32, 83, 26) : QRect(62, 29, 119, 30));
+    // "gal imp. 99.99" is wider than the room beside the tube: the unit and the number may take
+    // a line each.
+    m_tubeQuantityLabel->setWordWrap(!ml);
+    m_tubeQuantityLabel->setGeometry(ml ? QRect(110, 329, 67, 24) : QRect(110, 322, 71, 36));
+    retranslate();
 }
 
 int InputPanel::readPercent(PercentField field) {

@@ -27,6 +27,8 @@ public:
 
     std::string quantityText() const override;
     void writeQuantity(int quantity) override;
+    void writeQuantityText(const std::string& text) override;
+    void showUnits(UnitSystem units) override;
     int readPercent(PercentField field) override;
     void writePercent(PercentField field, int value) override;
     void selectPercent(PercentField field) override;
@@ -72,6 +74,7 @@ private:
     TubeView* m_tubeView = nullptr;
     QLabel* m_tubeQuantityLabel = nullptr;
     bool m_previewShown = false; // the tube describes the mix, not its heading
+    UnitSystem m_units = UnitSystem::Millilitres;
 };
 
 } // namespace velimora

@@ -23,11 +23,13 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
@@ -123,7 +125,15 @@ void MainWindow::showGuide() {
 }
 
 void MainWindow::showOptions() {
+    const UnitSystem before = m_form.options().units;
     showOptionsDialog(this, m_form.options(), m_form.weightOptions(), m_languages);
+    if (m_form.options().units == before)
+        return;
+    const std::string notice = m_form.unitsChanged(before);
+    refreshPreview();
+    if (!notice.empty())
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 QString::fromStdString(notice));
 }
 
 // --- The form's edits ----------------------------------------------------------------------------
@@ -145,6 +155,12 @@ void MainWindow::refreshPreview() {
     const auto switchOff = qScopeGuard([this] { m_refreshTimer->stop(); });
     const MixPreview preview = m_form.refresh();
     m_inputPanel->showPreview(preview);
+    // A quantity the field does not take says so where the oil total would be.
+    if (!preview.quantityProblem.empty()) {
+        m_statusText->setText(QString::fromStdString(preview.quantityProblem));
+        m_statusShowsOilTotal = false;
+        return;
+    }
     m_statusText->setText(QString::fromStdString(preview.oilTotal));
     m_statusShowsOilTotal = true;
 }
@@ -225,6 +241,7 @@ void MainWindow::loadSettings() {
     else
         m_placement.placeOuterRect(QRect(stored.left, stored.top, stored.width, stored.height));
     m_form.options() = stored.options;
+    m_form.unitsChanged(UnitSystem::Millilitres);
     m_languages.use(QString::fromStdString(stored.language));
     m_form.weightOptions() = stored.weights;
     // Stored as numbers with decimals: truncated toward zero and held within 32 bits.

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,9 +202,13 @@ void OptionsDialog::createGeneralPage() {
     m_saveOnExitCheck = makeCheckBox(m_generalGroup, "saveOnExitCheck", QString(), 20);
     m_appendCheck = makeCheckBox(m_generalGroup, "appendCheck", QString(), 46);
 
-    // Below the group: the interface's language, each named in its own language.
-    auto* languageRow = new QHBoxLayout;
-    languageRow->setContentsMargins(4, 8, 4, 0);
+    // Below the group: the interface's language, each named in its own language, and the units
+    // the quantities are typed and reported in (named in retranslate), their lists one above the
+    // other.
+    auto* choices = new QGridLayout;
+    choices->setContentsMargins(4, 8, 4, 0);
+    choices->setVerticalSpacing(8);
+    choices->setColumnStretch(1, 1);
     m_languageLabel = new QLabel(QStringLiteral("&Lingua / Language"), m_generalPanel);
     m_languageLabel->setObjectName("languageLabel");
     m_languageCombo = new QComboBox(m_generalPanel);
@@ -213,9 +216,20 @@ void OptionsDialog::createGeneralPage() {
     for (const QString& language : m_languages.languages())
         m_languageCombo->addItem(m_languages.nativeName(language), language);
     m_languageLabel->setBuddy(m_languageCombo);
-    languageRow->addWidget(m_languageLabel);
-    languageRow->addWidget(m_languageCombo, 1);
-    panelLayout->addLayout(languageRow);
+    choices->addWidget(m_languageLabel, 0, 0);
+    choices->addWidget(m_languageCombo, 0, 1);
+
+    m_unitsLabel = new QLabel(m_generalPanel);
+    m_unitsLabel->setObjectName("unitsLabel");
+    m_unitsCombo = new QComboBox(m_generalPanel);
+    m_unitsCombo->setObjectName("unitsCombo");
+    for (UnitSystem units : {UnitSystem::Millilitres, UnitSystem::Litres, UnitSystem::UsGallons,
+                             UnitSystem::ImperialGallons})
+        m_unitsCombo->addItem(QString(), static_cast<int>(units));
+    m_unitsLabel->setBuddy(m_unitsCombo);
+    choices->addWidget(m_unitsLabel, 1, 0);
+    choices->addWidget(m_unitsCombo, 1, 1);
+    panelLayout->addLayout(choices);
     panelLayout->addStretch();
 }
 
@@ -390,6 +404,8 @@ void OptionsDialog::createConnections() {
     connect(m_maxNitroEdit, &SpinEdit::changed, this, guard(this, &OptionsDialog::enableApply));
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             guard(this, &OptionsDialog::enableApply));
+    connect(m_unitsCombo, &QComboBox::currentIndexChanged, this,
+            guard(this, &OptionsDialog::enableApply));
     for (QLineEdit* field : m_densityEdits)
         connect(field, &QLineEdit::textChanged, this, guard(this, &OptionsDialog::enableApply));
     for (QLineEdit* field : m_priceEdits)
@@ -407,6 +423,7 @@ void OptionsDialog::createConnections() {
                  m_saveOnExitCheck,
                  m_appendCheck,
                  m_languageCombo,
+                 m_unitsCombo,
                  m_maxOilEdit,
                  m_maxNitroEdit,
                  m_densityEdits[0],
@@ -436,6 +453,14 @@ void OptionsDialog::retranslate() {
     setCheckBoxText(m_saveOnExitCheck, tr("Salva i dati in uscita"));
     setCheckBoxText(m_appendCheck, tr("Aggiungi alla lista"));
     m_languageCombo->setToolTip(tr("La lingua dei menu, dei messaggi e del rapporto"));
+    m_unitsLabel->setText(tr("&Unità di misura"));
+    const QString unitNames[] = {tr("millilitri"), tr("litri"), tr("galloni US e once fluide US"),
+                                 tr("galloni imperiali e once fluide imperiali")};
+    for (int i = 0; i < m_unitsCombo->count(); ++i)
+        m_unitsCombo->setItemText(i, unitNames[i]);
+    m_unitsCombo->setToolTip(
+        tr("In che unità scrivi la quantità da preparare e leggi il rapporto; le ricette restano "
+           "in millilitri"));
     m_maxOilLabel->setText(tr("Massima % di Olio ammessa"));
     m_maxOilLabel->adjustSize();
     m_maxNitroLabel->setText(tr("Massima % di Nitrometano ammessa"));
@@ -465,6 +490,7 @@ void OptionsDialog::fillControls() {
     m_maxOilEdit->setValue(m_options.maxOil);
     m_maxNitroEdit->setValue(m_options.maxNitro);
     m_languageCombo->setCurrentIndex(m_languageCombo->findData(m_languages.current()));
+    m_unitsCombo->setCurrentIndex(m_unitsCombo->findData(static_cast<int>(m_options.units)));
     WeightOptions weights = m_weights;
     const auto densities = figures(weights.densities);
     const auto prices = figures(weights.prices);
@@ -549,6 +575,7 @@ bool OptionsDialog::writeOptions() {
     m_options.append = m_appendCheck->isChecked();
     m_options.maxOil = m_maxOilEdit->commitValue();
     m_options.maxNitro = m_maxNitroEdit->commitValue();
+    m_options.units = static_cast<UnitSystem>(m_unitsCombo->currentData().toInt());
     m_weights = weights;
     // Every open window takes the language at once.
     m_languages.use(m_languageCombo->currentData().toString());

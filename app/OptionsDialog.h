@@ -73,6 +73,8 @@ private:
     QCheckBox* m_appendCheck = nullptr;
     QLabel* m_languageLabel = nullptr;
     QComboBox* m_languageCombo = nullptr;
+    QLabel* m_unitsLabel = nullptr;
+    QComboBox* m_unitsCombo = nullptr;
     QWidget* m_valuesPage = nullptr;
     SpinEdit* m_maxOilEdit = nullptr;
     QLabel* m_maxOilLabel = nullptr;

@@ -2,6 +2,8 @@
 
 #include "Conversions.h"
 #include "NumberFormat.h"
+#include "QuantityText.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstdint>
@@ -49,16 +51,24 @@ CorrectionOutcome refusal(CorrectionField field, std::string message) {
 }
 
 // The fields in their tab order; the first that holds nothing in its range is the one to fix.
-std::variant<CorrectionRequest, CorrectionOutcome> readFields(const CorrectionTexts& texts,
-                                                              const Translation& language) {
+std::variant<CorrectionRequest, CorrectionOutcome>
+readFields(const CorrectionTexts& texts, UnitSystem units, const Translation& language) {
     CorrectionRequest r;
-    const auto fuelMl = wholeIn(texts.fuelMl, 1, kMostMl);
-    if (!fuelMl)
-        return refusal(CorrectionField::FuelMl,
-                       say(language, QT_TRANSLATE_NOOP("velimora::Correction",
-                                                       "ml di miscela che hai: scrivi un numero "
-                                                       "intero da 1 a 99999.")));
-    r.fuelMl = *fuelMl;
+    r.units = units;
+    if (inHundredths(units)) {
+        const QuantityReading fuel = readFuelHundredths(texts.fuelMl, units, language);
+        if (const auto* message = std::get_if<std::string>(&fuel))
+            return refusal(CorrectionField::FuelMl, *message);
+        r.fuelOnHand = std::get<std::int32_t>(fuel);
+    } else {
+        const auto fuelMl = wholeIn(texts.fuelMl, 1, kMostMl);
+        if (!fuelMl)
+            return refusal(CorrectionField::FuelMl,
+                           say(language, QT_TRANSLATE_NOOP("velimora::Correction",
+                                                           "ml di miscela che hai: scrivi un "
+                                                           "numero intero da 1 a 99999.")));
+        r.fuelOnHand = *fuelMl;
+    }
 
     double castor = 0, synthetic = 0, nitromethane = 0;
     const std::tuple<CorrectionField, const std::string*, double*, const char*> fuel[] = {
@@ -100,7 +110,17 @@ std::variant<CorrectionRequest, CorrectionOutcome> readFields(const CorrectionTe
         *value = *share;
     }
 
-    if (!trimControls(texts.quantity).empty()) {
+    if (!trimControls(texts.quantity).empty() && inHundredths(units)) {
+        const QuantityReading quantity = readHundredths(texts.quantity, units, language);
+        if (const auto* message = std::get_if<std::string>(&quantity))
+            return refusal(CorrectionField::Quantity,
+                           say(language,
+                               QT_TRANSLATE_NOOP("velimora::Correction",
+                                                 "%1 Oppure lascialo vuoto per usare tutta la "
+                                                 "miscela che hai."),
+                               {*message}));
+        r.quantity = std::get<std::int32_t>(quantity);
+    } else if (!trimControls(texts.quantity).empty()) {
         r.quantity = wholeIn(texts.quantity, 1, kMostMl);
         if (!r.quantity)
             return refusal(CorrectionField::Quantity,
@@ -168,7 +188,7 @@ std::optional<CorrectionOutcome> limitWanted(const CorrectionRequest& r,
 CorrectionOutcome correctFuel(const CorrectionTexts& texts, std::optional<LimitedField> lastEdited,
                               const MixOptions& options, const WeightOptions& weights,
                               const Translation& language) {
-    auto read = readFields(texts, language);
+    auto read = readFields(texts, options.units, language);
     if (auto* problem = std::get_if<CorrectionOutcome>(&read))
         return std::move(*problem);
     const CorrectionRequest& r = std::get<CorrectionRequest>(read);

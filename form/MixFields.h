@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MixTypes.h"
+
 #include <string>
 
 namespace velimora {
@@ -16,6 +18,11 @@ public:
     virtual std::string quantityText() const = 0;
     // Shows the quantity as the field's mask places it ("0" as three blanks and a 0).
     virtual void writeQuantity(int quantity) = 0;
+    // Shows a quantity of litres or gallons as written ("12.5").
+    virtual void writeQuantityText(const std::string& text) = 0;
+    // The quantity field takes, and its caption names, quantities in `units`: four positions in
+    // millilitres, a number with decimals otherwise. The text is left to the form to write.
+    virtual void showUnits(UnitSystem units) = 0;
 
     // The field's whole number, not clamped. A text that is no whole number is put back to the
     // field's lowest value, and reads as that.

@@ -1,14 +1,20 @@
 #include "MixForm.h"
 
 #include "Conversions.h"
+#include "Exceptions.h"
 #include "MixCalculation.h"
 #include "MixWeights.h"
+#include "NumberFormat.h"
+#include "QuantityText.h"
 #include "ReportPage.h"
+#include "UnitReport.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace velimora {
@@ -25,6 +31,13 @@ void append(ReportPage& page, const ReportLine& line) {
 // Shown for a value of 0 or more; a gauge takes no value below 0.
 std::optional<int> gaugeValue(int percent) {
     return percent >= 0 ? std::optional<int>(percent) : std::nullopt;
+}
+
+// The caption beside the tube in litres or gallons: the unit and the quantity.
+std::string unitCaption(std::string_view quantity, UnitSystem units, const Translation& language) {
+    return fillIn(
+        language.text("velimora::Preview", QT_TRANSLATE_NOOP("velimora::Preview", "%2 %1")),
+        {quantity, unitSymbol(units, language)});
 }
 
 } // namespace
@@ -48,6 +61,8 @@ bool MixForm::percentEdited(PercentField field) {
 }
 
 std::string MixForm::quantityEdited() const {
+    if (inHundredths(m_options.units))
+        return unitCaption(trimControls(m_fields.quantityText()), m_options.units, m_language);
     return fillIn(
         m_language.text("velimora::Preview", QT_TRANSLATE_NOOP("velimora::Preview", "ml %1")),
         {m_fields.quantityText()});
@@ -91,13 +106,16 @@ LimitedResult MixForm::limitFields() {
 
 MixPreview MixForm::refresh() {
     const LimitedPercents percents = limitFields().values;
-    capture(m_fields.quantityText(), percents);
     MixPreview preview;
+    preview.quantityProblem = capture(m_fields.quantityText(), percents);
     preview.castorGauge = gaugeValue(percents.castor);
     preview.syntheticGauge = gaugeValue(percents.synthetic);
     preview.nitroGauge = gaugeValue(percents.nitromethane);
     preview.bands = tubeBands(kTubeTop, m_inputs);
-    preview.quantityCaption = quantityCaption(m_inputs, m_language);
+    preview.quantityCaption =
+        inHundredths(m_options.units)
+            ? unitCaption(stepsText(m_options.units, m_hundredths), m_options.units, m_language)
+            : quantityCaption(m_inputs, m_language);
     preview.oilTotal = oilTotal();
     preview.tubeDescription = tubeDescription();
     return preview;
@@ -107,13 +125,25 @@ void MixForm::calculate(ReportPage& page) {
     if (!m_options.append)
         page.clearPage();
     const std::string quantityText = m_fields.quantityText();
-    capture(quantityText, std::nullopt);
+    const UnitSystem units = m_options.units;
     // Every line is ready before the first goes on the page.
-    const float q = static_cast<float>(toDecimalNumber(quantityText));
-    const MixAmounts amounts = computeAmounts(m_inputs, q);
-    std::vector<ReportLine> lines = reportLines(m_inputs, amounts, m_language);
+    float q = 0;
+    std::vector<ReportLine> lines;
+    if (inHundredths(units)) {
+        const QuantityReading reading = readHundredths(quantityText, units, m_language);
+        if (const auto* message = std::get_if<std::string>(&reading))
+            throw ConvertError(*message);
+        capture(quantityText, std::nullopt);
+        q = static_cast<float>(millilitresOf(units, m_hundredths));
+        lines = unitReportLines(m_inputs, units, m_hundredths, m_language);
+    } else {
+        capture(quantityText, std::nullopt);
+        q = static_cast<float>(toDecimalNumber(quantityText));
+        lines = reportLines(m_inputs, computeAmounts(m_inputs, q), m_language);
+    }
     if (m_weights.inReport)
-        for (ReportLine& line : calculationWeightLines(m_inputs, q, amounts, m_weights, m_language))
+        for (ReportLine& line : calculationWeightLines(m_inputs, q, computeAmounts(m_inputs, q),
+                                                       m_weights, m_language, units))
             lines.push_back(std::move(line));
     for (const ReportLine& line : lines)
         append(page, line);
@@ -143,8 +173,17 @@ CorrectionOutcome MixForm::appendCorrection(const CorrectionTexts& texts,
 
 std::vector<LimitCut> MixForm::load(std::int32_t quantity, const PercentValues& percents) {
     const int editsBefore = m_limitedEdits;
-    const bool quantityFits = quantity >= 0 && quantity <= kLargestQuantity;
-    m_fields.writeQuantity(quantityFits ? quantity : 0);
+    const UnitSystem units = m_options.units;
+    if (inHundredths(units)) {
+        // Kept in millilitres: shown converted, to the hundredth.
+        const std::int32_t hundredths =
+            quantity >= 0 && quantity <= kLargestStoredMl ? stepsOf(units, quantity) : 0;
+        m_fields.writeQuantityText(
+            stepsText(units, hundredths <= kMostHundredths ? hundredths : 0));
+    } else {
+        const bool quantityFits = quantity >= 0 && quantity <= kLargestQuantity;
+        m_fields.writeQuantity(quantityFits ? quantity : 0);
+    }
     m_fields.writePercent(PercentField::AlcoholOil, percents.alcoholOil);
     m_fields.writePercent(PercentField::Castor, percents.castor);
     m_fields.writePercent(PercentField::Synthetic, percents.synthetic);
@@ -202,8 +241,17 @@ std::string MixForm::limitCutNotice(std::string_view name,
 
 FieldValues MixForm::fieldValues() {
     FieldValues values;
-    values.quantity =
-        std::clamp(toWholeNumber(trimControls(m_fields.quantityText())), 0, kLargestQuantity);
+    const UnitSystem units = m_options.units;
+    if (inHundredths(units)) {
+        const QuantityReading reading = readHundredths(m_fields.quantityText(), units, m_language);
+        if (const auto* message = std::get_if<std::string>(&reading))
+            throw ConvertError(*message);
+        values.quantity =
+            stepsOf(UnitSystem::Millilitres, millilitresOf(units, std::get<std::int32_t>(reading)));
+    } else {
+        values.quantity =
+            std::clamp(toWholeNumber(trimControls(m_fields.quantityText())), 0, kLargestQuantity);
+    }
     auto read = [this](PercentField field, int highest) {
         return std::clamp(m_fields.readPercent(field), 0, highest);
     };
@@ -224,11 +272,7 @@ SavedInputs MixForm::inputsToSave() {
     return saved;
 }
 
-void MixForm::capture(const std::string& quantityText,
-                      const std::optional<LimitedPercents>& limited) {
-    const std::optional<std::int32_t> quantity = capturedQuantity(quantityText);
-    if (!quantity)
-        return;
+PercentValues MixForm::capturedPercents(const std::optional<LimitedPercents>& limited) {
     // Read in the order of the report; a text that is no number is put back to 0 as it is read.
     PercentValues percents;
     percents.alcoholOil = m_fields.readPercent(PercentField::AlcoholOil);
@@ -241,7 +285,71 @@ void MixForm::capture(const std::string& quantityText,
         percents.synthetic = m_fields.readPercent(PercentField::Synthetic);
         percents.nitromethane = m_fields.readPercent(PercentField::Nitromethane);
     }
-    m_inputs = capturedInputs(*quantity, percents);
+    return percents;
+}
+
+std::string MixForm::capture(const std::string& quantityText,
+                             const std::optional<LimitedPercents>& limited) {
+    const UnitSystem units = m_options.units;
+    if (!inHundredths(units)) {
+        const std::optional<std::int32_t> quantity = capturedQuantity(quantityText);
+        if (quantity)
+            m_inputs = capturedInputs(*quantity, capturedPercents(limited));
+        return {};
+    }
+    if (trimControls(quantityText).empty())
+        return {};
+    const QuantityReading reading = readHundredths(quantityText, units, m_language);
+    const PercentValues percents = capturedPercents(limited);
+    if (const auto* message = std::get_if<std::string>(&reading)) {
+        m_inputs = capturedInputs(m_inputs.quantity, percents);
+        return *message;
+    }
+    m_hundredths = std::get<std::int32_t>(reading);
+    m_inputs = capturedInputs(stepsOf(UnitSystem::Millilitres, millilitresOf(units, m_hundredths)),
+                              percents);
+    return {};
+}
+
+std::optional<double> MixForm::quantityMl(UnitSystem units) const {
+    const std::string text = m_fields.quantityText();
+    if (inHundredths(units)) {
+        const QuantityReading reading = readHundredths(text, units, m_language);
+        if (const auto* hundredths = std::get_if<std::int32_t>(&reading))
+            return millilitresOf(units, *hundredths);
+        return std::nullopt;
+    }
+    const auto ml = parseWholeNumber(trimControls(text));
+    return ml && *ml >= 0 ? std::optional<double>(*ml) : std::nullopt;
+}
+
+std::string MixForm::unitsChanged(UnitSystem before) {
+    const UnitSystem units = m_options.units;
+    const std::optional<double> ml = quantityMl(before);
+    m_fields.showUnits(units);
+    if (units == before)
+        return {};
+    m_lastCorrection.fuelMl.clear();
+    m_lastCorrection.quantity.clear();
+    std::string notice;
+    if (inHundredths(units)) {
+        m_fields.writeQuantityText(ml ? stepsText(units, stepsOf(units, *ml)) : std::string());
+    } else if (ml) {
+        const std::int32_t whole = stepsOf(units, *ml);
+        if (whole > kLargestQuantity)
+            notice = fillIn(m_language.text("velimora::Units",
+                                            QT_TRANSLATE_NOOP("velimora::Units",
+                                                              "La quantità, %1 ml, non sta nel "
+                                                              "campo dei millilitri (al più "
+                                                              "%2 ml): scrivi quella da "
+                                                              "preparare.")),
+                            {formatFixed(*ml, 1), formatWhole(kLargestQuantity)});
+        m_fields.writeQuantity(notice.empty() ? whole : 0);
+    } else {
+        m_fields.writeQuantityText(std::string());
+    }
+    capture(m_fields.quantityText(), std::nullopt);
+    return notice;
 }
 
 } // namespace velimora

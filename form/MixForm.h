@@ -27,6 +27,9 @@ struct MixPreview {
     std::string quantityCaption; // beside the tube
     std::string oilTotal;        // on the status line
     std::string tubeDescription; // what the tube shows, for a screen reader
+    // In litres or gallons, what the quantity field takes when it holds something else; the
+    // status line shows it in place of the oil total.
+    std::string quantityProblem;
     bool operator==(const MixPreview&) const = default;
 };
 
@@ -96,6 +99,12 @@ public:
     // the page stays cleared, and of a report the page cannot take, the lines before stay.
     void calculate(ReportPage& page);
 
+    // The options' units changed from `before`: the quantity field takes the new ones and shows
+    // the quantity it held converted, and the correction's quantities, typed in the old ones, are
+    // forgotten. Returns a message when the quantity does not fit the millilitres' four
+    // positions (the field then shows 0); empty otherwise.
+    std::string unitsChanged(UnitSystem before);
+
     // The castor, synthetic and nitromethane fields' values as they read now: what a correction
     // starts from, and what the limits hold after a load.
     LimitedPercents fieldPercents();
@@ -132,13 +141,20 @@ private:
     // With the weights in the report: the nitromethane by weight after a live text.
     std::string withWeightNoteText(std::string shown) const;
     // Reads each field once: none for a blank quantity, and not those the limits have just read.
-    void capture(const std::string& quantityText, const std::optional<LimitedPercents>& limited);
+    // In litres or gallons a quantity out of range captures the percentages alone, and the
+    // message is returned.
+    std::string capture(const std::string& quantityText,
+                        const std::optional<LimitedPercents>& limited);
+    PercentValues capturedPercents(const std::optional<LimitedPercents>& limited);
+    // The quantity field's text as a quantity in millilitres: none when it holds none.
+    std::optional<double> quantityMl(UnitSystem units) const;
 
     MixFields& m_fields;
     const Translation& m_language;
     MixOptions m_options;
     WeightOptions m_weights;
     MixInputs m_inputs;
+    std::int32_t m_hundredths = 0; // in litres or gallons, the quantity last captured
     std::optional<LimitedField> m_lastEdited;
     int m_limitedEdits = 0; // edits of the fields the limits watch, each asking for a refresh
     CorrectionTexts m_lastCorrection;

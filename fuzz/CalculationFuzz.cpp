@@ -1,7 +1,8 @@
 // The form's calculate command on any field texts, as the fields in memory hold them:
 //   quantity NUL alcohol oil NUL castor NUL synthetic NUL nitromethane NUL options
 // where options is "append" (or not), then "weights" (or not) for the weights after the report,
-// then the number of characters already on the page.
+// then "usgal" (or not) for the quantity in US gallons, then the number of characters already on
+// the page.
 // It either writes its report or stops with one of the program's own errors; nothing undefined.
 // Inputs starting with "raw" instead take the bytes after it as the captured inputs and the
 // quantity, any bit pattern, and compute and report those.
@@ -54,6 +55,12 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     form.weightOptions().inReport = options.substr(0, 7) == "weights";
     if (form.weightOptions().inReport)
         options.remove_prefix(7);
+    const bool gallons = options.substr(0, 5) == "usgal";
+    if (gallons) {
+        options.remove_prefix(5);
+        form.options().units = UnitSystem::UsGallons;
+        mix.units = UnitSystem::UsGallons;
+    }
     const auto onPage = static_cast<std::uint64_t>(fuzz::numberIn(options));
 
     TextPage page;
@@ -75,7 +82,12 @@ void calculateFields(const std::vector<std::string_view>& fields) {
     const std::string header =
         "Preparazione di ml " + formatWhole(form.inputs().quantity) + " di miscela";
     FUZZ_CHECK(page.lines().size() > linesBefore);
-    FUZZ_CHECK(page.lines()[linesBefore].text.substr(0, header.size()) == header);
+    const std::string& first = page.lines()[linesBefore].text;
+    if (gallons)
+        FUZZ_CHECK(first.rfind("Preparazione di ", 0) == 0 &&
+                   first.find(" gal US di miscela al ") != std::string::npos);
+    else
+        FUZZ_CHECK(first.substr(0, header.size()) == header);
     // Percentage fields that held no whole number were put back to their minimum when read.
     for (const MemoryField* field : {&mix.alcoholOil, &mix.castor, &mix.synthetic, &mix.nitro})
         FUZZ_CHECK(parseWholeNumber(field->text).has_value());

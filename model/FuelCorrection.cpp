@@ -2,6 +2,8 @@
 
 #include "MixWeights.h"
 #include "NumberFormat.h"
+#include "UnitReport.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -135,8 +137,9 @@ Shares fuelByVolume(const CorrectionRequest& r, const ComponentValues& densities
 Correction solveCorrection(const CorrectionRequest& r, const ComponentValues& densities) {
     const Shares wanted = sharesOf(r.wanted.castor, r.wanted.synthetic, r.wanted.nitromethane);
     const std::optional<double> quantity =
-        r.quantity ? std::optional<double>(*r.quantity) : std::nullopt;
-    return solveCorrection(r.fuelMl, fuelByVolume(r, densities), wanted, quantity);
+        r.quantity ? std::optional<double>(millilitresOf(r.units, *r.quantity)) : std::nullopt;
+    return solveCorrection(millilitresOf(r.units, r.fuelOnHand), fuelByVolume(r, densities), wanted,
+                           quantity);
 }
 
 std::vector<ReportLine> correctionReport(const CorrectionRequest& r, const Correction& c,
@@ -148,13 +151,23 @@ std::vector<ReportLine> correctionReport(const CorrectionRequest& r, const Corre
     const auto amount = [](double ml) { return formatFixed(ml, 1, 6); };
 
     // A label by weight shows in the header as the shares by volume it comes to.
-    lines.push_back({say(language,
-                         QT_TRANSLATE_NOOP("velimora::Correction",
-                                           "Correzione di ml %1 di miscela (%2 % Ricino, %3 % "
-                                           "Sintetico, %4 % Nitrometano)"),
-                         {formatWhole(r.fuelMl), shareText(fuel[1], r.byWeight),
-                          shareText(fuel[2], r.byWeight), shareText(fuel[3], r.byWeight)}),
-                     12, true});
+    const std::string fuelFirst = shareText(fuel[1], r.byWeight),
+                      fuelSecond = shareText(fuel[2], r.byWeight),
+                      fuelThird = shareText(fuel[3], r.byWeight);
+    lines.push_back(
+        {inHundredths(r.units)
+             ? say(language,
+                   QT_TRANSLATE_NOOP("velimora::Correction",
+                                     "Correzione di %1 %2 di miscela (%3 % Ricino, %4 % "
+                                     "Sintetico, %5 % Nitrometano)"),
+                   {stepsText(r.units, r.fuelOnHand), unitSymbol(r.units, language), fuelFirst,
+                    fuelSecond, fuelThird})
+             : say(language,
+                   QT_TRANSLATE_NOOP("velimora::Correction",
+                                     "Correzione di ml %1 di miscela (%2 % Ricino, %3 % "
+                                     "Sintetico, %4 % Nitrometano)"),
+                   {formatWhole(r.fuelOnHand), fuelFirst, fuelSecond, fuelThird}),
+         12, true});
     lines.push_back({say(language,
                          QT_TRANSLATE_NOOP("velimora::Correction",
                                            "per avere %1 % Ricino, %2 % Sintetico, %3 % "
@@ -163,28 +176,49 @@ std::vector<ReportLine> correctionReport(const CorrectionRequest& r, const Corre
                           formatWhole(r.wanted.nitromethane)}),
                      12, true});
 
+    // In gallons each amount is in fluid ounces, its millilitres after the text (the last
+    // argument); otherwise in millilitres as ever.
+    const bool inOunces = fluidOuncesPerGallon(r.units) != 0;
+    const std::string ounce = smallUnitSymbol(r.units, language);
+    const auto pour = [&](const char* inMl, const char* inUnits, double ml,
+                          std::string_view more = {}) {
+        const std::string inBrackets = formatFixed(ml, 1);
+        if (!inOunces)
+            add(say(language, inMl, {amount(ml), more}));
+        else if (more.empty())
+            add(say(language, inUnits, {ouncesText(ml, r.units), ounce, inBrackets}));
+        else
+            add(say(language, inUnits, {ouncesText(ml, r.units), ounce, more, inBrackets}));
+    };
     if (r.quantity) {
         if (c.unreachable.empty())
-            add(say(language,
-                    QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml della miscela che hai"),
-                    {amount(c.fuelUsed)}));
+            pour(QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml della miscela che hai"),
+                 QT_TRANSLATE_NOOP("velimora::Correction", "%1 %2 della miscela che hai (%3 ml)"),
+                 c.fuelUsed);
         else
-            add(say(language,
-                    QT_TRANSLATE_NOOP("velimora::Correction",
-                                      "%1 ml della miscela che hai (non adatta alla miscela "
-                                      "voluta: contiene %2)"),
-                    {amount(c.fuelUsed), componentNames(c.unreachable, language)}));
+            pour(QT_TRANSLATE_NOOP("velimora::Correction",
+                                   "%1 ml della miscela che hai (non adatta alla miscela "
+                                   "voluta: contiene %2)"),
+                 QT_TRANSLATE_NOOP("velimora::Correction",
+                                   "%1 %2 della miscela che hai (%4 ml; non adatta alla miscela "
+                                   "voluta: contiene %3)"),
+                 c.fuelUsed, componentNames(c.unreachable, language));
     }
     const char* const addLines[] = {
         QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml di Alcool da aggiungere"),
         QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml di Olio di Ricino da aggiungere"),
         QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml di Olio Sintetico da aggiungere"),
         QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml di Nitrometano da aggiungere")};
+    const char* const addLinesInUnits[] = {
+        QT_TRANSLATE_NOOP("velimora::Correction", "%1 %2 di Alcool da aggiungere (%3 ml)"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "%1 %2 di Olio di Ricino da aggiungere (%3 ml)"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "%1 %2 di Olio Sintetico da aggiungere (%3 ml)"),
+        QT_TRANSLATE_NOOP("velimora::Correction", "%1 %2 di Nitrometano da aggiungere (%3 ml)")};
     for (std::size_t i = 0; i < c.added.size(); ++i)
         if (c.added[i] >= kNothing)
-            add(say(language, addLines[i], {amount(c.added[i])}));
-    add(say(language, QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml di miscela in tutto"),
-            {amount(c.total)}));
+            pour(addLines[i], addLinesInUnits[i], c.added[i]);
+    pour(QT_TRANSLATE_NOOP("velimora::Correction", "%1 ml di miscela in tutto"),
+         QT_TRANSLATE_NOOP("velimora::Correction", "%1 %2 di miscela in tutto (%3 ml)"), c.total);
     add("");
 
     if (!weights.inReport)

@@ -46,15 +46,17 @@ struct Correction {
 Correction solveCorrection(double fuelMl, const Shares& fuel, const Shares& wanted,
                            std::optional<double> quantity);
 
-// A correction asked for, in numbers: `fuelMl` ml of a fuel with the shares `fuel` (by volume,
+// A correction asked for, in numbers: `fuelOnHand` of a fuel with the shares `fuel` (by volume,
 // or by weight as a label may give them), to be made into the whole percentages `wanted`; no
-// quantity for all of the fuel.
+// quantity for all of the fuel. The fuel on hand and the quantity are steps of `units` (Units.h):
+// whole millilitres, or hundredths of a litre or gallon.
 struct CorrectionRequest {
-    std::int32_t fuelMl = 0;
+    std::int32_t fuelOnHand = 0;
     Shares fuel{};
     bool byWeight = false;
     LimitedPercents wanted;
     std::optional<std::int32_t> quantity;
+    UnitSystem units = UnitSystem::Millilitres;
 };
 
 // The fuel's shares by volume: as given, or turned from weight with the densities.
@@ -63,8 +65,9 @@ Shares fuelByVolume(const CorrectionRequest& request, const ComponentValues& den
 // The request solved, the fuel by volume.
 Correction solveCorrection(const CorrectionRequest& request, const ComponentValues& densities);
 
-// The report of a solved request: a 12-point underlined header, the millilitres to pour, the
-// total, an empty line, and the weights when the weight options ask for them.
+// The report of a solved request: a 12-point underlined header, the millilitres to pour (in
+// gallons, fluid ounces with their millilitres), the total, an empty line, and the weights when
+// the weight options ask for them.
 std::vector<ReportLine> correctionReport(const CorrectionRequest& request,
                                          const Correction& correction, const WeightOptions& weights,
                                          const Translation& language = italian());

@@ -66,21 +66,17 @@ MixAmounts computeAmounts(const MixInputs& inputs, float q) {
     return a;
 }
 
-std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a,
-                                    const Translation& language) {
+std::string oilPercentText(const MixInputs& in) {
+    // The oils' sum is taken in double: two percentages of 32-bit range cannot overflow it.
+    return formatWhole(truncateToWhole(double{in.castor} + in.synthetic));
+}
+
+std::vector<ReportLine> percentLines(const MixInputs& in, const Translation& language) {
     const auto say = [&language](const char* source, std::initializer_list<std::string_view> args) {
         return fillIn(language.text("velimora::Report", source), args);
     };
-    const auto amount = [](float ml) { return formatFixed(ml, 1, 6); };
     std::vector<ReportLine> lines;
     const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
-
-    // The oils' sum is taken in double: two percentages of 32-bit range cannot overflow it.
-    lines.push_back({say(QT_TRANSLATE_NOOP("velimora::Report",
-                                           "Preparazione di ml %1 di miscela al %2 % di olio"),
-                         {formatWhole(in.quantity),
-                          formatWhole(truncateToWhole(double{in.castor} + in.synthetic))}),
-                     12, true});
     if (in.castor != 0.0f)
         add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 % Olio di Ricino"),
                 {formatWhole(whole(in.castor), 4)}));
@@ -90,6 +86,17 @@ std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a,
     if (in.nitromethane != 0.0f)
         add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 % Nitrometano"),
                 {formatWhole(whole(in.nitromethane), 4)}));
+    return lines;
+}
+
+std::vector<ReportLine> amountLines(const MixInputs& in, const MixAmounts& a,
+                                    const Translation& language) {
+    const auto say = [&language](const char* source, std::initializer_list<std::string_view> args) {
+        return fillIn(language.text("velimora::Report", source), args);
+    };
+    const auto amount = [](float ml) { return formatFixed(ml, 1, 6); };
+    std::vector<ReportLine> lines;
+    const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
 
     // The empty line before the amounts belongs to the alcohol's line. Appended, not "\n" + ...:
     // g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
@@ -111,6 +118,20 @@ std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a,
         add(say(QT_TRANSLATE_NOOP("velimora::Report", "%1 ml di Nitrometano"),
                 {amount(a.mlNitromethane)}));
     add("");
+    return lines;
+}
+
+std::vector<ReportLine> reportLines(const MixInputs& in, const MixAmounts& a,
+                                    const Translation& language) {
+    std::vector<ReportLine> lines{
+        {fillIn(
+             language.text("velimora::Report",
+                           QT_TRANSLATE_NOOP("velimora::Report",
+                                             "Preparazione di ml %1 di miscela al %2 % di olio")),
+             {formatWhole(in.quantity), oilPercentText(in)}),
+         12, true}};
+    for (std::vector<ReportLine> part : {percentLines(in, language), amountLines(in, a, language)})
+        lines.insert(lines.end(), part.begin(), part.end());
     return lines;
 }
 

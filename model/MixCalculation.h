@@ -35,8 +35,18 @@ struct ReportLine {
     bool operator==(const ReportLine&) const = default;
 };
 
-// The report of the amounts: a 12-point underlined header, then 10-point lines.
+// The report of the amounts: a 12-point underlined header, then 10-point lines: the
+// percentLines, then the amountLines.
 std::vector<ReportLine> reportLines(const MixInputs& inputs, const MixAmounts& amounts,
+                                    const Translation& language = italian());
+
+// The header's oil percentage: castor and synthetic together, whole.
+std::string oilPercentText(const MixInputs& inputs);
+// The report's lines after its header: each percentage asked for.
+std::vector<ReportLine> percentLines(const MixInputs& inputs,
+                                     const Translation& language = italian());
+// The millilitres to pour, after an empty line, and the empty line that ends the report.
+std::vector<ReportLine> amountLines(const MixInputs& inputs, const MixAmounts& amounts,
                                     const Translation& language = italian());
 
 // What the calculate command appends once it has captured the inputs: the quantity field's

@@ -55,12 +55,17 @@ struct WeightOptions {
     bool operator==(const WeightOptions&) const = default;
 };
 
+// The units quantities are typed and reported in: millilitres, or a large unit (litres, US or
+// Imperial gallons) typed with up to two decimals.
+enum class UnitSystem { Millilitres, Litres, UsGallons, ImperialGallons };
+
 // The user's options, edited by the options dialog and kept in the settings file.
 struct MixOptions {
     bool saveOnExit = true;     // save options and inputs when the program ends
     bool append = false;        // append reports instead of replacing the page
     std::int32_t maxOil = 20;   // cap on castor + synthetic
     std::int32_t maxNitro = 10; // cap on nitromethane
+    UnitSystem units = UnitSystem::Millilitres;
 
     bool operator==(const MixOptions&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "NitroLimit.h"
 #include "NumberFormat.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -133,6 +134,32 @@ std::string withNitroText(std::string_view shown, const BatchWeight& batch, int 
         {shown, share});
 }
 
+// Gallons are bought by the gallon: their price too.
+std::string costLine(const BatchWeight& batch, UnitSystem units, const Translation& language) {
+    const std::string cost = formatFixed(batch.cost, 2);
+    const std::string perLitre = formatFixed(batch.costPerLitre, 2);
+    const auto perGallon = [&] {
+        return formatFixed(batch.costPerLitre * millilitresPerUnit(units) / 1000.0, 2);
+    };
+    switch (units) {
+    case UnitSystem::UsGallons:
+        return say(language,
+                   QT_TRANSLATE_NOOP("velimora::Report",
+                                     "Costo: %1 € (%2 € al litro, %3 € al gallone US)"),
+                   {cost, perLitre, perGallon()});
+    case UnitSystem::ImperialGallons:
+        return say(language,
+                   QT_TRANSLATE_NOOP("velimora::Report",
+                                     "Costo: %1 € (%2 € al litro, %3 € al gallone imperiale)"),
+                   {cost, perLitre, perGallon()});
+    case UnitSystem::Millilitres:
+    case UnitSystem::Litres:
+        break;
+    }
+    return say(language, QT_TRANSLATE_NOOP("velimora::Report", "Costo: %1 € (%2 € al litro)"),
+               {cost, perLitre});
+}
+
 } // namespace
 
 bool isDensity(double value) {
@@ -220,7 +247,7 @@ bool overNitroLimit(double nitroPercent, int limit) {
 
 std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchWeight& batch,
                                     bool withCost, const WeightOptions& options,
-                                    const Translation& language) {
+                                    const Translation& language, UnitSystem units) {
     std::vector<ReportLine> lines;
     const auto add = [&lines](std::string text) { lines.push_back({std::move(text), 10, false}); };
     const ComponentValues d = usableWeights(options).densities;
@@ -247,8 +274,7 @@ std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchW
         add(readingLine(pour.kind, reading, language));
     }
     if (withCost)
-        add(say(language, QT_TRANSLATE_NOOP("velimora::Report", "Costo: %1 € (%2 € al litro)"),
-                {formatFixed(batch.cost, 2), formatFixed(batch.costPerLitre, 2)}));
+        add(costLine(batch, units, language));
     add("");
     return lines;
 }
@@ -256,7 +282,7 @@ std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchW
 std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                const MixAmounts& amounts,
                                                const WeightOptions& options,
-                                               const Translation& language) {
+                                               const Translation& language, UnitSystem units) {
     const std::vector<Pour> pours = calculationPours(inputs, amounts, options);
     BatchWeight batch = batchWeight(pours, q);
     bool impossible = anyBelowZero(pours);
@@ -275,7 +301,8 @@ std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                  "Pesi: miscela impossibile con questi valori")),
                  10, false},
                 {"", 10, false}};
-    return weightLines(pours, batch, anyPrice(usableWeights(options).prices), options, language);
+    return weightLines(pours, batch, anyPrice(usableWeights(options).prices), options, language,
+                       units);
 }
 
 std::string withWeightNote(std::string_view shown, const MixInputs& inputs,

@@ -84,17 +84,20 @@ bool overNitroLimit(double nitroPercent, int limit);
 
 // The lines that follow a report when the weights are asked for: the densities, one line per
 // pour, the batch with its density and nitromethane by weight (and a warning above the limit),
-// the scale's readings, the cost when `withCost`, and an empty line.
+// the scale's readings, the cost when `withCost` (per litre, and per gallon when `units` are
+// gallons), and an empty line.
 std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchWeight& batch,
                                     bool withCost, const WeightOptions& options,
-                                    const Translation& language = italian());
+                                    const Translation& language = italian(),
+                                    UnitSystem units = UnitSystem::Millilitres);
 
 // The weight lines after "Calcola"'s report of `amounts`, for quantity q. A mix with an amount
 // below 0 has the one line saying it cannot be weighed. The cost line comes with a price above 0.
 std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                const MixAmounts& amounts,
                                                const WeightOptions& options,
-                                               const Translation& language = italian());
+                                               const Translation& language = italian(),
+                                               UnitSystem units = UnitSystem::Millilitres);
 
 // What the status line shows while typing, `shown` (the oil total), with the nitromethane by
 // weight after it: "... - Nitrometano 2.8 % in peso", and "... - oltre il 16 %" above the limit.

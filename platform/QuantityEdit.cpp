@@ -18,24 +18,35 @@ bool isPositionCharacter(QChar c) {
     return c == u' ' || (c >= u'0' && c <= u'9');
 }
 
+bool isDecimalCharacter(QChar c) {
+    return isPositionCharacter(c) || c == u'.' || c == u',';
+}
+
 // Refuses any edit that would leave other than four digits or blanks, whatever its source
-// (context menu, drag and drop, undo).
-class FourPositionValidator : public QValidator {
+// (context menu, drag and drop, undo); with decimals, other than digits, blanks, points and
+// commas.
+class QuantityValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit QuantityValidator(QuantityEdit* edit) : QValidator(edit), m_edit(edit) {}
 
     State validate(QString& input, int&) const override {
+        if (m_edit->usesDecimals())
+            return std::all_of(input.cbegin(), input.cend(), isDecimalCharacter) ? Acceptable
+                                                                                 : Invalid;
         if (input.size() != QuantityEdit::kPositions)
             return Invalid;
         return std::all_of(input.cbegin(), input.cend(), isPositionCharacter) ? Acceptable
                                                                               : Invalid;
     }
+
+private:
+    const QuantityEdit* m_edit;
 };
 
 } // namespace
 
 QuantityEdit::QuantityEdit(QWidget* parent) : QLineEdit(parent), m_lastText(kPositions, u' ') {
-    setValidator(new FourPositionValidator(this));
+    setValidator(new QuantityValidator(this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setText(m_lastText);
     connect(this, &QLineEdit::textChanged, this, guard(this, &QuantityEdit::onTextChanged));
@@ -52,8 +63,16 @@ void QuantityEdit::setMaskedText(const QString& value) {
         setText(positions);
 }
 
+void QuantityEdit::useDecimals(bool decimals) {
+    m_decimals = decimals;
+}
+
 void QuantityEdit::keyPressEvent(QKeyEvent* event) {
     guarded([&] {
+        if (m_decimals) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
         if (event == QKeySequence::Paste) {
             QString characters = QApplication::clipboard()->text();
             characters.removeIf([](QChar c) { return !isPositionCharacter(c); });

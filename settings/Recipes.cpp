@@ -5,6 +5,7 @@
 #include "PercentLimits.h"
 #include "ProfileText.h"
 #include "RecipeNames.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +47,7 @@ std::optional<Recipe> recipeIn(const ProfileSection& section) {
     recipe.name = fromWindows1252(section.value("Nome").value_or(std::string()));
     if (checkRecipeName(recipe.name).problem != NameProblem::None)
         return std::nullopt;
-    const auto quantity = wholeEntry(section, "Qta", 0, kLargestQuantity);
+    const auto quantity = wholeEntry(section, "Qta", 0, kLargestStoredMl);
     const auto alcoholOil = wholeEntry(section, "Olio", 0, kHighestAlcoholOil);
     const auto castor = wholeEntry(section, "Ricino", 0, kHighestPercent);
     const auto synthetic = wholeEntry(section, "Sintetico", 0, kHighestPercent);
@@ -116,7 +117,7 @@ bool isValidRecipe(const Recipe& r) {
         return value >= 0 && value <= highest;
     };
     return checkRecipeName(r.name).problem == NameProblem::None &&
-           within(r.quantity, kLargestQuantity) &&
+           within(r.quantity, kLargestStoredMl) &&
            within(r.percents.alcoholOil, kHighestAlcoholOil) &&
            within(r.percents.castor, kHighestPercent) &&
            within(r.percents.synthetic, kHighestPercent) &&

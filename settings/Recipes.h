@@ -47,7 +47,8 @@ struct Recipe {
 };
 
 // Whether the name is one the file keeps and the values are ones the fields show: a quantity of
-// 0 to 9999, oil in the alcohol 0 to 15, the others 0 to 99.
+// 0 to 454564 ml (99.99 Imp gal: the millilitres' field shows up to 9999, and loads a larger one
+// as 0), oil in the alcohol 0 to 15, the others 0 to 99.
 bool isValidRecipe(const Recipe& recipe);
 
 // The file's recipes in the order of their sections, in time proportional to the file. Of

@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "IniValues.h"
 #include "MixWeights.h"
+#include "Units.h"
 
 #include <cstdint>
 
@@ -83,6 +84,24 @@ void writeWeights(IniText& ini, const WeightOptions& w) {
     figure("PrezzoNitrometano", w.prices.nitromethane, inFile.prices.nitromethane);
 }
 
+// The units quantities are typed in; no section while they are millilitres, and a system the file
+// does not name reads as millilitres.
+constexpr const char* kUnits = "Unita";
+constexpr const char* kSystem = "Sistema";
+
+UnitSystem readUnits(const IniText& ini) {
+    return unitsOfKey(ini.readString(kUnits, kSystem)).value_or(UnitSystem::Millilitres);
+}
+
+void writeUnits(IniText& ini, UnitSystem units) {
+    if (readUnits(ini) == units)
+        return;
+    if (units == UnitSystem::Millilitres)
+        ini.removeSection(kUnits);
+    else
+        ini.writeString(kUnits, kSystem, unitsKey(units));
+}
+
 } // namespace
 
 StoredSettings readStoredSettings(const IniFile& file, QSize screen,
@@ -102,6 +121,7 @@ StoredSettings readStoredSettings(const IniFile& file, QSize screen,
     s.options.append = ini.readBool("Options", "Aggiungi", d.options.append);
     s.options.maxOil = ini.readInteger("Options", "MaxOlio", d.options.maxOil);
     s.options.maxNitro = ini.readInteger("Options", "MaxNitro", d.options.maxNitro);
+    s.options.units = readUnits(ini);
     s.weights = readWeights(ini);
     s.quantity = ini.readInteger("Components", "Qta", d.quantity);
     s.alcoholOil = ini.readFloat("Components", "Olio", d.alcoholOil);
@@ -137,6 +157,8 @@ void writeStoredSettings(IniText& ini, const StoredSettings& s, const LanguageRu
         // Written once the file would read back something else: a file at the defaults stays as
         // it was, and one holding values no longer wanted is brought back to the defaults too.
         writeWeights(ini, s.weights);
+        // By the same rule: a file that never left millilitres gets no section for them.
+        writeUnits(ini, s.options.units);
     }
     // Like the placement, the language is kept whatever the save flag says; by the same rule as
     // the weights, a file that never left the system's language gets no entry for it.

@@ -49,7 +49,8 @@ StoredSettings readStoredSettings(const IniFile& ini, QSize screen,
 // The placement, the save flag and the maximized state; the options and the components only when
 // `stored.options.saveOnExit` is on, the weight options' section "Pesi" among them only when the
 // file would read back other weight options than those stored (and then without its entries that
-// already read as their values); the language, whatever the save flag says, also only when the
+// already read as their values), and the section "Unita" by the same rule (removed for
+// millilitres); the language, whatever the save flag says, also only when the
 // file would read back another by `languages`, so a file stays without an entry until the user
 // chooses a language other than the system's. One after the other, as separate writes would leave
 // them, into the text of the file; then the file is replaced once. Throws IniWriteError (or

@@ -139,6 +139,42 @@
         <source>Olio di Ricino al %1 %, Olio Sintetico al %2 %, Nitrometano al %3 %</source>
         <translation>Rizinusöl auf %1 %, Synthetiköl auf %2 %, Nitromethan auf %3 %</translation>
     </message>
+    <message>
+        <source>Correzione di %1 %2 di miscela (%3 % Ricino, %4 % Sintetico, %5 % Nitrometano)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 della miscela che hai (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 della miscela che hai (%4 ml; non adatta alla miscela voluta: contiene %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Alcool da aggiungere (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio di Ricino da aggiungere (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio Sintetico da aggiungere (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Nitrometano da aggiungere (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di miscela in tutto (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Oppure lascialo vuoto per usare tutta la miscela che hai.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velimora::FuelCorrectionDialog</name>
@@ -269,6 +305,54 @@
     <message>
         <source>Chiude senza scrivere nulla</source>
         <translation>Schließt, ohne etwas zu schreiben</translation>
+    </message>
+    <message>
+        <source>litri di miscela che hai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni US di miscela che hai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni imperiali di miscela che hai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quanti litri della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quanti galloni US della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quanti galloni imperiali della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litri da preparare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni US da preparare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni imperiali da preparare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quanti litri di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quanti galloni US di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quanti galloni imperiali di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -497,6 +581,18 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>% Soluto Nitrometano</source>
         <translation>% Nitromethan im Sprit</translation>
+    </message>
+    <message>
+        <source>litri di miscela da preparare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni US di miscela da preparare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni imperiali di miscela da preparare</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -884,6 +980,30 @@ Entwicklungsjahre: %2</translation>
         <comment>The decimal separator the density and price fields show (either . or ,); the report keeps the point</comment>
         <translation>,</translation>
     </message>
+    <message>
+        <source>&amp;Unità di misura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millilitri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni US e once fluide US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni imperiali e once fluide imperiali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In che unità scrivi la quantità da preparare e leggi il rapporto; le ricette restano in millilitri</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velimora::Preview</name>
@@ -906,6 +1026,10 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>%1 - Nitrometano %2 % in peso</source>
         <translation>%1 - Nitromethan %2 % nach Gewicht</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1337,38 @@ Entwicklungsjahre: %2</translation>
         <source>ATTENZIONE: oltre il limite del %1 % di Nitrometano in peso</source>
         <translation>ACHTUNG: über der Grenze von %1 % Nitromethan nach Gewicht</translation>
     </message>
+    <message>
+        <source>Costo: %1 € (%2 € al litro, %3 € al gallone US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costo: %1 € (%2 € al litro, %3 € al gallone imperiale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparazione di %1 %2 di miscela al %3 % di olio (%4 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Alcool (impuro) al %3 % di Olio già incluso (%4 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Alcool (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio di Ricino (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio Sintetico (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 di Nitrometano (%3 ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velimora::ResultsPanel</name>
@@ -1377,6 +1533,57 @@ Entwicklungsjahre: %2</translation>
     <message>
         <source>Il nitro più alto sotto il limite UE del 16 % in peso</source>
         <translation>Das meiste Nitro unter der EU-Grenze von 16 % nach Gewicht</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Units</name>
+    <message>
+        <source>l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gal US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gal imp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fl oz US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fl oz imp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>galloni imperiali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millilitri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La quantità, %1 ml, non sta nel campo dei millilitri (al più %2 ml): scrivi quella da preparare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 di miscela da preparare: scrivi un numero da 0.01 a 99.99, con al più due decimali (il punto o la virgola).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 di miscela che hai: scrivi un numero da 0.01 a 99.99, con al più due decimali (il punto o la virgola).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,42 @@
         <source>Olio di Ricino al %1 %, Olio Sintetico al %2 %, Nitrometano al %3 %</source>
         <translation>castor oil to %1 %, synthetic oil to %2 %, nitromethane to %3 %</translation>
     </message>
+    <message>
+        <source>Correzione di %1 %2 di miscela (%3 % Ricino, %4 % Sintetico, %5 % Nitrometano)</source>
+        <translation>Correcting %1 %2 of fuel (%3 % castor, %4 % synthetic, %5 % nitromethane)</translation>
+    </message>
+    <message>
+        <source>%1 %2 della miscela che hai (%3 ml)</source>
+        <translation>%1 %2 of the fuel you have (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 della miscela che hai (%4 ml; non adatta alla miscela voluta: contiene %3)</source>
+        <translation>%1 %2 of the fuel you have (%4 ml; it does not suit the fuel you want: it holds %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Alcool da aggiungere (%3 ml)</source>
+        <translation>%1 %2 of alcohol to add (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio di Ricino da aggiungere (%3 ml)</source>
+        <translation>%1 %2 of castor oil to add (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio Sintetico da aggiungere (%3 ml)</source>
+        <translation>%1 %2 of synthetic oil to add (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Nitrometano da aggiungere (%3 ml)</source>
+        <translation>%1 %2 of nitromethane to add (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di miscela in tutto (%3 ml)</source>
+        <translation>%1 %2 of fuel in all (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 Oppure lascialo vuoto per usare tutta la miscela che hai.</source>
+        <translation>%1 Or leave it empty to use all the fuel you have.</translation>
+    </message>
 </context>
 <context>
     <name>velimora::FuelCorrectionDialog</name>
@@ -269,6 +305,54 @@
     <message>
         <source>Chiude senza scrivere nulla</source>
         <translation>Closes without writing anything</translation>
+    </message>
+    <message>
+        <source>litri di miscela che hai</source>
+        <translation>litres of fuel you have</translation>
+    </message>
+    <message>
+        <source>galloni US di miscela che hai</source>
+        <translation>US gallons of fuel you have</translation>
+    </message>
+    <message>
+        <source>galloni imperiali di miscela che hai</source>
+        <translation>Imperial gallons of fuel you have</translation>
+    </message>
+    <message>
+        <source>Quanti litri della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
+        <translation>How many litres of the fuel you have: 0.01 to 99.99, with two decimals at most</translation>
+    </message>
+    <message>
+        <source>Quanti galloni US della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
+        <translation>How many US gallons of the fuel you have: 0.01 to 99.99, with two decimals at most</translation>
+    </message>
+    <message>
+        <source>Quanti galloni imperiali della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
+        <translation>How many Imperial gallons of the fuel you have: 0.01 to 99.99, with two decimals at most</translation>
+    </message>
+    <message>
+        <source>litri da preparare</source>
+        <translation>litres to make</translation>
+    </message>
+    <message>
+        <source>galloni US da preparare</source>
+        <translation>US gallons to make</translation>
+    </message>
+    <message>
+        <source>galloni imperiali da preparare</source>
+        <translation>Imperial gallons to make</translation>
+    </message>
+    <message>
+        <source>Quanti litri di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
+        <translation>How many litres of fuel to make, 0.01 to 99.99; empty to use all the fuel you have</translation>
+    </message>
+    <message>
+        <source>Quanti galloni US di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
+        <translation>How many US gallons of fuel to make, 0.01 to 99.99; empty to use all the fuel you have</translation>
+    </message>
+    <message>
+        <source>Quanti galloni imperiali di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
+        <translation>How many Imperial gallons of fuel to make, 0.01 to 99.99; empty to use all the fuel you have</translation>
     </message>
 </context>
 <context>
@@ -496,6 +580,18 @@ Years of development: %2</translation>
     <message>
         <source>% Soluto Nitrometano</source>
         <translation>% nitromethane in the fuel</translation>
+    </message>
+    <message>
+        <source>litri di miscela da preparare</source>
+        <translation>litres of fuel to make</translation>
+    </message>
+    <message>
+        <source>galloni US di miscela da preparare</source>
+        <translation>US gallons of fuel to make</translation>
+    </message>
+    <message>
+        <source>galloni imperiali di miscela da preparare</source>
+        <translation>Imperial gallons of fuel to make</translation>
     </message>
 </context>
 <context>
@@ -883,6 +979,30 @@ Years of development: %2</translation>
         <comment>The decimal separator the density and price fields show (either . or ,); the report keeps the point</comment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>&amp;Unità di misura</source>
+        <translation>&amp;Units</translation>
+    </message>
+    <message>
+        <source>millilitri</source>
+        <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>litri</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>galloni US e once fluide US</source>
+        <translation>US gallons and US fluid ounces</translation>
+    </message>
+    <message>
+        <source>galloni imperiali e once fluide imperiali</source>
+        <translation>Imperial gallons and Imperial fluid ounces</translation>
+    </message>
+    <message>
+        <source>In che unità scrivi la quantità da preparare e leggi il rapporto; le ricette restano in millilitri</source>
+        <translation>The units you type the quantity to make in and read the report in; recipes stay in millilitres</translation>
+    </message>
 </context>
 <context>
     <name>velimora::Preview</name>
@@ -905,6 +1025,10 @@ Years of development: %2</translation>
     <message>
         <source>%1 - Nitrometano %2 % in peso</source>
         <translation>%1 - nitromethane %2 % by weight</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1336,38 @@ Years of development: %2</translation>
         <source>ATTENZIONE: oltre il limite del %1 % di Nitrometano in peso</source>
         <translation>WARNING: over the limit of %1 % nitromethane by weight</translation>
     </message>
+    <message>
+        <source>Costo: %1 € (%2 € al litro, %3 € al gallone US)</source>
+        <translation>Cost: %1 € (%2 € per litre, %3 € per US gallon)</translation>
+    </message>
+    <message>
+        <source>Costo: %1 € (%2 € al litro, %3 € al gallone imperiale)</source>
+        <translation>Cost: %1 € (%2 € per litre, %3 € per Imperial gallon)</translation>
+    </message>
+    <message>
+        <source>Preparazione di %1 %2 di miscela al %3 % di olio (%4 ml)</source>
+        <translation>Mixing %1 %2 of fuel with %3 % oil (%4 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Alcool (impuro) al %3 % di Olio già incluso (%4 ml)</source>
+        <translation>%1 %2 of alcohol (with %3 % oil already in it) (%4 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Alcool (%3 ml)</source>
+        <translation>%1 %2 of alcohol (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio di Ricino (%3 ml)</source>
+        <translation>%1 %2 of castor oil (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Olio Sintetico (%3 ml)</source>
+        <translation>%1 %2 of synthetic oil (%3 ml)</translation>
+    </message>
+    <message>
+        <source>%1 %2 di Nitrometano (%3 ml)</source>
+        <translation>%1 %2 of nitromethane (%3 ml)</translation>
+    </message>
 </context>
 <context>
     <name>velimora::ResultsPanel</name>
@@ -1376,6 +1532,57 @@ Years of development: %2</translation>
     <message>
         <source>Il nitro più alto sotto il limite UE del 16 % in peso</source>
         <translation>The most nitro under the EU&apos;s limit of 16 % by weight</translation>
+    </message>
+</context>
+<context>
+    <name>velimora::Units</name>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>gal US</source>
+        <translation>US gal</translation>
+    </message>
+    <message>
+        <source>gal imp.</source>
+        <translation>Imp gal</translation>
+    </message>
+    <message>
+        <source>fl oz US</source>
+        <translation>US fl oz</translation>
+    </message>
+    <message>
+        <source>fl oz imp.</source>
+        <translation>Imp fl oz</translation>
+    </message>
+    <message>
+        <source>litri</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>galloni US</source>
+        <translation>US gallons</translation>
+    </message>
+    <message>
+        <source>galloni imperiali</source>
+        <translation>Imperial gallons</translation>
+    </message>
+    <message>
+        <source>millilitri</source>
+        <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>La quantità, %1 ml, non sta nel campo dei millilitri (al più %2 ml): scrivi quella da preparare.</source>
+        <translation>The quantity, %1 ml, does not fit the millilitres field (%2 ml at most): type the quantity to make.</translation>
+    </message>
+    <message>
+        <source>%1 di miscela da preparare: scrivi un numero da 0.01 a 99.99, con al più due decimali (il punto o la virgola).</source>
+        <translation>%1 of fuel to make: type a number from 0.01 to 99.99, with two decimals at most (a point or a comma).</translation>
+    </message>
+    <message>
+        <source>%1 di miscela che hai: scrivi un numero da 0.01 a 99.99, con al più due decimali (il punto o la virgola).</source>
+        <translation>%1 of fuel you have: type a number from 0.01 to 99.99, with two decimals at most (a point or a comma).</translation>
     </message>
 </context>
 </TS>

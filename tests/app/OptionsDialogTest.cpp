@@ -120,6 +120,11 @@ void act(QWidget* dialog, const QString& action) {
     } else if (action == "oil maximum up button") {
         showPage(dialog, 1);
         QTest::mouseClick(maxOil, Qt::LeftButton, {}, spinArrow(maxOil, true));
+    } else if (action == "units Down key") {
+        showPage(dialog, 0);
+        auto* units = control<QComboBox>(dialog, "unitsCombo");
+        units->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(units, Qt::Key_Down);
     } else if (action == "nitro maximum Down key") {
         showPage(dialog, 1);
         QTest::mouseClick(maxNitro->lineEdit(), Qt::LeftButton);
@@ -353,7 +358,7 @@ void OptionsDialogTest::tabOrder_data() {
     QTest::addColumn<bool>("applyEnabled");
     QTest::addColumn<QStringList>("chain");
     // clang-format off
-    QTest::newRow("Generale") << 0 << true << QStringList{"saveOnExitCheck", "appendCheck", "languageCombo", "okButton", "cancelButton", "applyButton", "pages"};
+    QTest::newRow("Generale") << 0 << true << QStringList{"saveOnExitCheck", "appendCheck", "languageCombo", "unitsCombo", "okButton", "cancelButton", "applyButton", "pages"};
     QTest::newRow("Valori") << 1 << true << QStringList{"maxOilEdit", "maxNitroEdit", "okButton", "cancelButton", "applyButton", "pages"};
     QTest::newRow("Apply disabled") << 1 << false << QStringList{"maxOilEdit", "maxNitroEdit", "okButton", "cancelButton", "pages"};
     // clang-format on
@@ -382,7 +387,7 @@ void OptionsDialogTest::fillsFromTheOptionsWithApplyDisabled_data() {
     QTest::addColumn<MixOptions>("options");
     // clang-format off
     QTest::newRow("defaults") << kDefaults;
-    QTest::newRow("every control changed") << MixOptions{.saveOnExit = false, .append = true, .maxOil = -1, .maxNitro = 150};
+    QTest::newRow("every control changed") << MixOptions{.saveOnExit = false, .append = true, .maxOil = -1, .maxNitro = 150, .units = velimora::UnitSystem::ImperialGallons};
     QTest::newRow("32-bit extremes") << MixOptions{.maxOil = std::numeric_limits<int>::min(), .maxNitro = std::numeric_limits<int>::max()};
     // clang-format on
 }
@@ -397,6 +402,8 @@ void OptionsDialogTest::fillsFromTheOptionsWithApplyDisabled() {
                  QString::number(options.maxOil));
         QCOMPARE(control<SpinEdit>(dialog, "maxNitroEdit")->editText(),
                  QString::number(options.maxNitro));
+        QCOMPARE(control<QComboBox>(dialog, "unitsCombo")->currentData().toInt(),
+                 static_cast<int>(options.units));
         QVERIFY(!control<QPushButton>(dialog, "applyButton")->isEnabled());
         QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     });
@@ -436,6 +443,7 @@ void OptionsDialogTest::applyFollowsChanges_data() {
     QTest::newRow("oil up button, Alt+A") << "oil maximum up button" << true << MixOptions{.maxOil = 21};
     QTest::newRow("typed nitro maximum") << "type 150 as nitro maximum" << false << MixOptions{.maxNitro = 150};
     QTest::newRow("nitro Down key") << "nitro maximum Down key" << false << MixOptions{.maxNitro = 9};
+    QTest::newRow("units Down key, Alt+A") << "units Down key" << true << MixOptions{.units = velimora::UnitSystem::Litres};
     // clang-format on
 }
 

@@ -218,7 +218,7 @@ TEST(Recipes, ABrokenEntryIsSkippedAndTheOthersRead) {
         {"a word", withValue("Ricino", "dieci"), {}},
         {"a decimal", withValue("Nitrometano", "2,5"), {}},
         {"a comment after it", withValue("Sintetico", "5 ;max"), {}},
-        {"a quantity of five digits", withValue("Qta", "10000"), {}},
+        {"a quantity beyond 99.99 Imp gal", withValue("Qta", "454565"), {}},
         {"a negative quantity", withValue("Qta", "-1"), {}},
         {"oil in the alcohol over 15", withValue("Olio", "16"), {}},
         {"castor over 99", withValue("Ricino", "100"), {}},
@@ -289,11 +289,11 @@ TEST(Recipes, AtTheLimitOnlyReplacingSaves) {
 
 TEST(Recipes, InvalidRecipesAreNotWritten) {
     const Recipe cases[] = {
-        recipe("", 1, 0, 0, 0, 0),      recipe("a\tb", 1, 0, 0, 0, 0),
-        recipe("Łódź", 1, 0, 0, 0, 0),  recipe(repeated("x", 41), 1, 0, 0, 0, 0),
-        recipe("X", 10000, 0, 0, 0, 0), recipe("X", -1, 0, 0, 0, 0),
-        recipe("X", 1, 16, 0, 0, 0),    recipe("X", 1, 0, 100, 0, 0),
-        recipe("X", 1, 0, 0, -1, 0),    recipe("X", 1, 0, 0, 0, 100),
+        recipe("", 1, 0, 0, 0, 0),       recipe("a\tb", 1, 0, 0, 0, 0),
+        recipe("Łódź", 1, 0, 0, 0, 0),   recipe(repeated("x", 41), 1, 0, 0, 0, 0),
+        recipe("X", 454565, 0, 0, 0, 0), recipe("X", -1, 0, 0, 0, 0),
+        recipe("X", 1, 16, 0, 0, 0),     recipe("X", 1, 0, 100, 0, 0),
+        recipe("X", 1, 0, 0, -1, 0),     recipe("X", 1, 0, 0, 0, 100),
     };
     for (const Recipe& r : cases) {
         IniText ini(closedFile());

@@ -50,6 +50,7 @@ private:
 class MemoryMixFields : public MixFields {
 public:
     std::string quantity = "    ";
+    UnitSystem units = UnitSystem::Millilitres;
     MemoryField alcoholOil{0, 15};
     MemoryField castor{0, 99};
     MemoryField synthetic{0, 99};
@@ -81,6 +82,15 @@ public:
         quantity = std::to_string(value);
         quantity.insert(0, quantity.size() < 4 ? 4 - quantity.size() : 0, ' ');
     }
+    void writeQuantityText(const std::string& text) override {
+        if (units == UnitSystem::Millilitres) {
+            quantity = text.substr(0, 4);
+            quantity.insert(0, 4 - quantity.size(), ' ');
+        } else {
+            quantity = text;
+        }
+    }
+    void showUnits(UnitSystem shown) override { units = shown; }
     int readPercent(PercentField field) override { return percent(field).value(); }
     void writePercent(PercentField field, int value) override { percent(field).setValue(value); }
     void selectPercent(PercentField field) override { percent(field).selectAll(); }

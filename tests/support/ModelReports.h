@@ -7,6 +7,8 @@
 #include "FuelCorrection.h"
 #include "MixCalculation.h"
 #include "MixWeights.h"
+#include "UnitReport.h"
+#include "Units.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +33,15 @@ inline std::vector<ReportLine> modelCalculation(std::string_view quantity,
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// "Calcola"'s lines for `hundredths` of a litre or gallon, in `language`.
+inline std::vector<ReportLine> modelUnitCalculation(UnitSystem units, std::int32_t hundredths,
+                                                    const PercentValues& percents,
+                                                    const Translation& language = italian()) {
+    const double ml = millilitresOf(units, hundredths);
+    const MixInputs inputs = capturedInputs(stepsOf(UnitSystem::Millilitres, ml), percents);
+    return unitReportLines(inputs, units, hundredths, language);
 }
 
 // The lines of a correction the model solves.
