@@ -141,39 +141,39 @@
     </message>
     <message>
         <source>Correzione di %1 %2 di miscela (%3 % Ricino, %4 % Sintetico, %5 % Nitrometano)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur von %1 %2 Sprit (%3 % Rizinus, %4 % Synthetik, %5 % Nitromethan)</translation>
     </message>
     <message>
         <source>%1 %2 della miscela che hai (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 vorhandener Sprit (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 della miscela che hai (%4 ml; non adatta alla miscela voluta: contiene %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 vorhandener Sprit (%4 ml; passt nicht zum gewünschten Sprit: enthält %3)</translation>
     </message>
     <message>
         <source>%1 %2 di Alcool da aggiungere (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Methanol zugeben (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Olio di Ricino da aggiungere (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Rizinusöl zugeben (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Olio Sintetico da aggiungere (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Synthetiköl zugeben (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Nitrometano da aggiungere (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Nitromethan zugeben (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di miscela in tutto (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Sprit insgesamt (%3 ml)</translation>
     </message>
     <message>
         <source>%1 Oppure lascialo vuoto per usare tutta la miscela che hai.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Oder das Feld leer lassen, um den ganzen vorhandenen Sprit zu verwenden.</translation>
     </message>
 </context>
 <context>
@@ -308,51 +308,51 @@
     </message>
     <message>
         <source>litri di miscela che hai</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter vorhandener Sprit</translation>
     </message>
     <message>
         <source>galloni US di miscela che hai</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Gallonen vorhandener Sprit</translation>
     </message>
     <message>
         <source>galloni imperiali di miscela che hai</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiale Gallonen vorhandener Sprit</translation>
     </message>
     <message>
         <source>Quanti litri della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Liter Sprit vorhanden sind: 0,01 bis 99,99, höchstens zwei Nachkommastellen</translation>
     </message>
     <message>
         <source>Quanti galloni US della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele US-Gallonen Sprit vorhanden sind: 0,01 bis 99,99, höchstens zwei Nachkommastellen</translation>
     </message>
     <message>
         <source>Quanti galloni imperiali della miscela hai: da 0.01 a 99.99, con al più due decimali</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele imperiale Gallonen Sprit vorhanden sind: 0,01 bis 99,99, höchstens zwei Nachkommastellen</translation>
     </message>
     <message>
         <source>litri da preparare</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter zum Anmischen</translation>
     </message>
     <message>
         <source>galloni US da preparare</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Gallonen zum Anmischen</translation>
     </message>
     <message>
         <source>galloni imperiali da preparare</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiale Gallonen zum Anmischen</translation>
     </message>
     <message>
         <source>Quanti litri di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Liter Sprit gemischt werden sollen, 0,01 bis 99,99; leer, um den ganzen vorhandenen Sprit zu verwenden</translation>
     </message>
     <message>
         <source>Quanti galloni US di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele US-Gallonen Sprit gemischt werden sollen, 0,01 bis 99,99; leer, um den ganzen vorhandenen Sprit zu verwenden</translation>
     </message>
     <message>
         <source>Quanti galloni imperiali di miscela preparare, da 0.01 a 99.99; vuoto per usare tutta la miscela che hai</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele imperiale Gallonen Sprit gemischt werden sollen, 0,01 bis 99,99; leer, um den ganzen vorhandenen Sprit zu verwenden</translation>
     </message>
 </context>
 <context>
@@ -584,15 +584,15 @@ Entwicklungsjahre: %2</translation>
     </message>
     <message>
         <source>litri di miscela da preparare</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter Sprit zum Anmischen</translation>
     </message>
     <message>
         <source>galloni US di miscela da preparare</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Gallonen Sprit zum Anmischen</translation>
     </message>
     <message>
         <source>galloni imperiali di miscela da preparare</source>
-        <translation type="unfinished"></translation>
+        <translation>imp. Gallonen Sprit zum Anmischen</translation>
     </message>
 </context>
 <context>
@@ -982,27 +982,27 @@ Entwicklungsjahre: %2</translation>
     </message>
     <message>
         <source>&amp;Unità di misura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßeinheiten</translation>
     </message>
     <message>
         <source>millilitri</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliliter</translation>
     </message>
     <message>
         <source>litri</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>galloni US e once fluide US</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Gallonen und US-Flüssigunzen</translation>
     </message>
     <message>
         <source>galloni imperiali e once fluide imperiali</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiale Gallonen und Flüssigunzen</translation>
     </message>
     <message>
         <source>In che unità scrivi la quantità da preparare e leggi il rapporto; le ricette restano in millilitri</source>
-        <translation type="unfinished"></translation>
+        <translation>In welcher Einheit die Menge eingegeben und der Bericht gelesen wird; Rezepte bleiben in Millilitern</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@ Entwicklungsjahre: %2</translation>
     </message>
     <message>
         <source>%2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1339,35 +1339,35 @@ Entwicklungsjahre: %2</translation>
     </message>
     <message>
         <source>Costo: %1 € (%2 € al litro, %3 € al gallone US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten: %1 € (%2 € pro Liter, %3 € pro US-Gallone)</translation>
     </message>
     <message>
         <source>Costo: %1 € (%2 € al litro, %3 € al gallone imperiale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten: %1 € (%2 € pro Liter, %3 € pro imperiale Gallone)</translation>
     </message>
     <message>
         <source>Preparazione di %1 %2 di miscela al %3 % di olio (%4 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung von %1 %2 Sprit mit %3 % Öl (%4 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Alcool (impuro) al %3 % di Olio già incluso (%4 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Methanol (mit schon %3 % Öl darin) (%4 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Alcool (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Methanol (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Olio di Ricino (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Rizinusöl (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Olio Sintetico (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Synthetiköl (%3 ml)</translation>
     </message>
     <message>
         <source>%1 %2 di Nitrometano (%3 ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Nitromethan (%3 ml)</translation>
     </message>
 </context>
 <context>
@@ -1539,51 +1539,51 @@ Entwicklungsjahre: %2</translation>
     <name>velimora::Units</name>
     <message>
         <source>l</source>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>gal US</source>
-        <translation type="unfinished"></translation>
+        <translation>US-gal</translation>
     </message>
     <message>
         <source>gal imp.</source>
-        <translation type="unfinished"></translation>
+        <translation>imp. gal</translation>
     </message>
     <message>
         <source>fl oz US</source>
-        <translation type="unfinished"></translation>
+        <translation>US-fl oz</translation>
     </message>
     <message>
         <source>fl oz imp.</source>
-        <translation type="unfinished"></translation>
+        <translation>imp. fl oz</translation>
     </message>
     <message>
         <source>litri</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>galloni US</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Gallonen</translation>
     </message>
     <message>
         <source>galloni imperiali</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiale Gallonen</translation>
     </message>
     <message>
         <source>millilitri</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliliter</translation>
     </message>
     <message>
         <source>La quantità, %1 ml, non sta nel campo dei millilitri (al più %2 ml): scrivi quella da preparare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge, %1 ml, passt nicht ins Milliliter-Feld (höchstens %2 ml): bitte die Menge zum Anmischen eingeben.</translation>
     </message>
     <message>
         <source>%1 di miscela da preparare: scrivi un numero da 0.01 a 99.99, con al più due decimali (il punto o la virgola).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sprit zum Anmischen: eine Zahl von 0,01 bis 99,99 eingeben, mit höchstens zwei Nachkommastellen (Punkt oder Komma).</translation>
     </message>
     <message>
         <source>%1 di miscela che hai: scrivi un numero da 0.01 a 99.99, con al più due decimali (il punto o la virgola).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vorhandener Sprit: eine Zahl von 0,01 bis 99,99 eingeben, mit höchstens zwei Nachkommastellen (Punkt oder Komma).</translation>
     </message>
 </context>
 </TS>
