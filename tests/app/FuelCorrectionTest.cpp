@@ -2,6 +2,7 @@
 // their tab order, OK with Enter, Annulla with Esc; what goes on the results page and what does
 // not.
 #include "AppTestMain.h"
+#include "ModelPage.h"
 #include "ModelReports.h"
 #include "WindowFixture.h"
 
@@ -41,11 +42,7 @@ const velimora::CorrectionRequest kFromFiveLitres =
 // The page the model's lines make.
 QStringList modelPage(const velimora::CorrectionRequest& request,
                       const velimora::WeightOptions& weights = {}) {
-    QStringList texts;
-    for (const std::string& text :
-         velimora::testing::textsOf(velimora::testing::modelCorrection(request, weights)))
-        texts << QString::fromStdString(text);
-    return texts;
+    return velimora::testing::modelPage(velimora::testing::modelCorrection(request, weights));
 }
 
 // What the form says to fields typed so; the dialog must show the same.

@@ -2,6 +2,7 @@
 // saved as a PDF with no printer at all, its text read back with poppler-utils; the page copied
 // as it shows, and for a forum.
 #include "AppTestMain.h"
+#include "ModelPage.h"
 #include "ModelReports.h"
 #include "WindowFixture.h"
 
@@ -79,12 +80,9 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The model's lines as the page shows them: a line feed inside a line breaks it there.
+// The model's lines as the page shows them.
 QString modelPageText(const std::vector<velimora::ReportLine>& lines) {
-    QStringList texts;
-    for (const std::string& text : velimora::testing::textsOf(lines))
-        texts << QString::fromStdString(text).split('\n');
-    return texts.join('\n');
+    return velimora::testing::modelPage(lines).join('\n');
 }
 
 velimora::WeightOptions weightsOf(bool weighed, int limit) {

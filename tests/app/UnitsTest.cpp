@@ -2,6 +2,7 @@
 // dialog, the quantity typed in them, "Calcola"'s report, the correction, the settings file
 // across a restart, and the English interface.
 #include "AppTestMain.h"
+#include "ModelPage.h"
 #include "ModelReports.h"
 #include "WindowFixture.h"
 
@@ -17,17 +18,10 @@
 #include <vector>
 
 using velimora::UnitSystem;
+using velimora::testing::modelPage;
 using velimora::testing::WindowFixture;
 
 namespace {
-
-// The page the model's lines make: a line feed inside a line breaks it there.
-QStringList modelPage(const std::vector<velimora::ReportLine>& lines) {
-    QStringList texts;
-    for (const std::string& text : velimora::testing::textsOf(lines))
-        texts << QString::fromStdString(text).split('\n');
-    return texts;
-}
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);

@@ -2,6 +2,7 @@
 // weights after "Calcola"'s report, on the status line and in the tube's name, printed, copied,
 // and kept in the settings file.
 #include "AppTestMain.h"
+#include "ModelPage.h"
 #include "ModelReports.h"
 #include "WindowFixture.h"
 
@@ -29,17 +30,10 @@
 #include <utility>
 #include <vector>
 
+using velimora::testing::modelPage;
 using velimora::testing::WindowFixture;
 
 namespace {
-
-// The page the model's lines make: a line feed inside a line breaks it there.
-QStringList modelPage(const std::vector<velimora::ReportLine>& lines) {
-    QStringList texts;
-    for (const std::string& text : velimora::testing::textsOf(lines))
-        texts << QString::fromStdString(text).split('\n');
-    return texts;
-}
 
 velimora::WeightOptions weighed() {
     velimora::WeightOptions weights;

@@ -1,5 +1,6 @@
 // The weight options in the settings file: the section "Pesi", written only once it says
 // something the defaults do not, read key by key.
+#include "DefaultSettingsFile.h"
 #include "IniFile.h"
 #include "StoredSettings.h"
 #include "TestFiles.h"
@@ -35,11 +36,7 @@ namespace {
 
 constexpr QSize kScreen(1024, 768);
 
-// What the program writes today with everything at its defaults, saving on.
-const std::string kDefaultFile = "[Form]\r\nTop=10\r\nLeft=10\r\nHeight=640\r\nWidth=853\r\n"
-                                 "Maximized=0\r\n[Opitons]\r\nLoaded=1\r\n[Options]\r\n"
-                                 "Aggiungi=0\r\nMaxOlio=20\r\nMaxNitro=10\r\n[Components]\r\n"
-                                 "Qta=0\r\nOlio=0\r\nRicino=0\r\nSintetico=0\r\nNitrometano=0\r\n";
+using velimora::testing::kDefaultFile;
 
 StoredSettings defaults() {
     StoredSettings s;
