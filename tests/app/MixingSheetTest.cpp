@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -157,7 +158,11 @@ void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
             auto* files = qobject_cast<QFileDialog*>(modal);
             QVERIFY(files);
             proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
-            files->selectFile(pdf);
+            // Typed as the user types it: Qt 6.8's dialog takes a file selected in another
+            // folder only once it has read that folder, so selectFile() would race the save.
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(pdf);
             static_cast<QDialog*>(files)->accept(); // as its Save button does
         });
         QTest::keyClick(preview, Qt::Key_P, Qt::AltModifier);
