@@ -80,9 +80,10 @@ cleanup() {
         sleep 2
         kill -KILL $(in_root_pids) 2>/dev/null || true
     fi
-    # Mounts made in the namespaces are gone with them; this catches any made outside.
+    # Mounts made in the namespaces are gone with them; this catches any made outside. (Usually
+    # there is none: grep then finds nothing, which is no failure of the trap.)
     if [ -d "$dir" ]; then
-        findmnt -rn -o TARGET | grep -F "$dir/" | sort -r | while read -r mount; do
+        { findmnt -rn -o TARGET | grep -F "$dir/" || true; } | sort -r | while read -r mount; do
             umount -l "$mount" || true
         done
     fi
