@@ -71,7 +71,7 @@ void MainWindow::print() {
 void MainWindow::showMixingSheet() {
     const QDate today = QDate::currentDate();
     const MixingSheet sheet = mixingSheet(
-        m_form.inputs(), m_form.weightOptions(),
+        m_form.inputs(), m_form.typedQuantity(), m_form.weightOptions(),
         interfaceLocale().toString(today, QLocale::LongFormat).toStdString(), m_language);
     const QString saved = velimora::showMixingSheet(this, sheet, today, m_printer);
     if (!saved.isEmpty())

@@ -112,9 +112,10 @@ MixPreview MixForm::refresh() {
     preview.syntheticGauge = gaugeValue(percents.synthetic);
     preview.nitroGauge = gaugeValue(percents.nitromethane);
     preview.bands = tubeBands(kTubeTop, m_inputs);
+    const UnitQuantity typed = typedQuantity();
     preview.quantityCaption =
-        inHundredths(m_options.units)
-            ? unitCaption(stepsText(m_options.units, m_hundredths), m_options.units, m_language)
+        inHundredths(typed.units)
+            ? unitCaption(stepsText(typed.units, typed.steps), typed.units, m_language)
             : quantityCaption(m_inputs, m_language);
     preview.oilTotal = oilTotal();
     preview.tubeDescription = tubeDescription();
@@ -134,8 +135,8 @@ void MixForm::calculate(ReportPage& page) {
         if (const auto* message = std::get_if<std::string>(&reading))
             throw ConvertError(*message);
         capture(quantityText, std::nullopt);
-        q = static_cast<float>(millilitresOf(units, m_hundredths));
-        lines = unitReportLines(m_inputs, units, m_hundredths, m_language);
+        q = static_cast<float>(millilitresOf(units, m_typed.steps));
+        lines = unitReportLines(m_inputs, units, m_typed.steps, m_language);
     } else {
         capture(quantityText, std::nullopt);
         q = static_cast<float>(toDecimalNumber(quantityText));
@@ -305,8 +306,8 @@ std::string MixForm::capture(const std::string& quantityText,
         m_inputs = capturedInputs(m_inputs.quantity, percents);
         return *message;
     }
-    m_hundredths = std::get<std::int32_t>(reading);
-    m_inputs = capturedInputs(stepsOf(UnitSystem::Millilitres, millilitresOf(units, m_hundredths)),
+    m_typed = {units, std::get<std::int32_t>(reading)};
+    m_inputs = capturedInputs(stepsOf(UnitSystem::Millilitres, millilitresOf(units, m_typed.steps)),
                               percents);
     return {};
 }
@@ -348,8 +349,17 @@ std::string MixForm::unitsChanged(UnitSystem before) {
     } else {
         m_fields.writeQuantityText(std::string());
     }
+    // The quantity captured before, in the new units, until the field gives one (a blank field
+    // gives none).
+    m_typed = {units, stepsOf(units, m_inputs.quantity)};
     capture(m_fields.quantityText(), std::nullopt);
     return notice;
+}
+
+UnitQuantity MixForm::typedQuantity() const {
+    if (inHundredths(m_options.units) && m_typed.units == m_options.units)
+        return m_typed;
+    return {UnitSystem::Millilitres, m_inputs.quantity};
 }
 
 } // namespace velimora

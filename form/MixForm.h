@@ -6,6 +6,7 @@
 #include "PercentLimits.h"
 #include "PreviewGeometry.h"
 #include "Translation.h"
+#include "Units.h"
 
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,10 @@ public:
 
     // The inputs as last captured.
     const MixInputs& inputs() const { return m_inputs; }
+    // The quantity as last captured, as its field holds it: the hundredths of the litre or gallon
+    // typed, or the millilitres. Hundredths of other units than the options' are never taken for
+    // these: the millilitres captured stand in for them.
+    UnitQuantity typedQuantity() const;
     // The options the options dialog edits; they act at their next use.
     MixOptions& options() { return m_options; }
     const MixOptions& options() const { return m_options; }
@@ -154,7 +159,7 @@ private:
     MixOptions m_options;
     WeightOptions m_weights;
     MixInputs m_inputs;
-    std::int32_t m_hundredths = 0; // in litres or gallons, the quantity last captured
+    UnitQuantity m_typed; // in litres or gallons, the quantity last captured
     std::optional<LimitedField> m_lastEdited;
     int m_limitedEdits = 0; // edits of the fields the limits watch, each asking for a refresh
     CorrectionTexts m_lastCorrection;

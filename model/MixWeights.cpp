@@ -134,7 +134,8 @@ std::string withNitroText(std::string_view shown, const BatchWeight& batch, int 
         {shown, share});
 }
 
-// Gallons are bought by the gallon: their price too.
+} // namespace
+
 std::string costLine(const BatchWeight& batch, UnitSystem units, const Translation& language) {
     const std::string cost = formatFixed(batch.cost, 2);
     const std::string perLitre = formatFixed(batch.costPerLitre, 2);
@@ -159,8 +160,6 @@ std::string costLine(const BatchWeight& batch, UnitSystem units, const Translati
     return say(language, QT_TRANSLATE_NOOP("velimora::Report", "Costo: %1 € (%2 € al litro)"),
                {cost, perLitre});
 }
-
-} // namespace
 
 bool isDensity(double value) {
     return value >= kLeastFigure && value <= kGreatestFigure;

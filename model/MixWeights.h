@@ -82,6 +82,11 @@ BatchWeight batchWeight(const std::vector<Pour>& pours, double ml);
 // limit of 0 or less checks nothing.
 bool overNitroLimit(double nitroPercent, int limit);
 
+// The cost line: the batch's cost and its price per litre, and per gallon in the gallon systems,
+// where fuel is bought by the gallon.
+std::string costLine(const BatchWeight& batch, UnitSystem units,
+                     const Translation& language = italian());
+
 // The lines that follow a report when the weights are asked for: the densities, one line per
 // pour, the batch with its density and nitromethane by weight (and a warning above the limit),
 // the scale's readings, the cost when `withCost` (per litre, and per gallon when `units` are

@@ -4,6 +4,8 @@
 #include "MixWeights.h"
 #include "NitroLimit.h"
 #include "NumberFormat.h"
+#include "UnitReport.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -96,20 +98,60 @@ void addSafety(MixingSheet& sheet, const Translation& language) {
                                         "carburanti glow (Regolamento CE 1272/2008)."));
 }
 
+// The exact millilitres of a pour, as the report in gallons prints them.
+double exactMillilitres(const ExactAmounts& amounts, PourKind kind) {
+    switch (kind) {
+    case PourKind::AlcoholAsBought:
+    case PourKind::Alcohol:
+        return amounts.alcohol;
+    case PourKind::Castor:
+        return amounts.castor;
+    case PourKind::Synthetic:
+        return amounts.synthetic;
+    case PourKind::Nitromethane:
+        return amounts.nitromethane;
+    case PourKind::FuelOnHand:
+        break;
+    }
+    return 0.0;
+}
+
+std::string withoutLeadingSpaces(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 } // namespace
 
 MixingSheet mixingSheet(const MixInputs& inputs, const WeightOptions& options,
                         std::string_view date, const Translation& language) {
+    return mixingSheet(inputs, {UnitSystem::Millilitres, inputs.quantity}, options, date, language);
+}
+
+MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
+                        const WeightOptions& options, std::string_view date,
+                        const Translation& language) {
+    const UnitSystem units = quantity.units;
+    const double ml = millilitresOf(units, quantity.steps);
     MixingSheet sheet;
     sheet.title = say(language, QT_TRANSLATE_NOOP("velimora::Sheet", "Scheda di miscelazione"));
     sheet.date = std::string(date);
     const auto whole = [](float percent) { return formatWhole(truncateToWhole(percent)); };
-    sheet.mix = say(language,
-                    QT_TRANSLATE_NOOP("velimora::Sheet",
-                                      "%1 ml di miscela: %2 % Olio di Ricino, %3 % Olio Sintetico, "
-                                      "%4 % Nitrometano"),
-                    {formatWhole(inputs.quantity), whole(inputs.castor), whole(inputs.synthetic),
-                     whole(inputs.nitromethane)});
+    if (inHundredths(units))
+        sheet.mix =
+            say(language,
+                QT_TRANSLATE_NOOP("velimora::Sheet",
+                                  "%1 %2 di miscela (%3 ml): %4 % Olio di Ricino, %5 % "
+                                  "Olio Sintetico, %6 % Nitrometano"),
+                {stepsText(units, quantity.steps), unitSymbol(units, language), formatFixed(ml, 1),
+                 whole(inputs.castor), whole(inputs.synthetic), whole(inputs.nitromethane)});
+    else
+        sheet.mix = say(language,
+                        QT_TRANSLATE_NOOP("velimora::Sheet",
+                                          "%1 ml di miscela: %2 % Olio di Ricino, %3 % Olio "
+                                          "Sintetico, %4 % Nitrometano"),
+                        {formatWhole(quantity.steps), whole(inputs.castor), whole(inputs.synthetic),
+                         whole(inputs.nitromethane)});
     if (inputs.alcoholOil != 0.0f)
         sheet.alcoholNote = say(
             language,
@@ -129,7 +171,8 @@ MixingSheet mixingSheet(const MixInputs& inputs, const WeightOptions& options,
             say(language, QT_TRANSLATE_NOOP("velimora::Sheet", "La bilancia segna"));
     }
 
-    const float q = static_cast<float>(inputs.quantity);
+    // The millilitres and grams of "Calcola"'s report for the same quantity.
+    const float q = static_cast<float>(ml);
     const std::vector<Pour> pours = calculationPours(inputs, computeAmounts(inputs, q), options);
     // A batch of nothing has the share and the price per litre of a litre of the same mix, as the
     // report gives them; a mix that needs less than nothing of something cannot be made.
@@ -146,11 +189,23 @@ MixingSheet mixingSheet(const MixInputs& inputs, const WeightOptions& options,
         return sheet;
     }
 
+    // Gallons are poured by the fluid ounce of the same system, each computed in double for the
+    // exact millilitres, as the report in gallons gives them.
+    const bool inOunces = fluidOuncesPerGallon(units) != 0;
+    const ExactAmounts exact = inOunces ? exactAmounts(inputs, ml) : ExactAmounts{};
     double reading = 0.0;
     for (const Pour& pour : pours) {
         SheetStep step;
-        step.amount = formatFixed(pour.ml, 1) + " ml";
-        step.what = componentName(pour, language);
+        if (inOunces) {
+            const double pourMl = exactMillilitres(exact, pour.kind);
+            step.amount = withoutLeadingSpaces(ouncesText(pourMl, units)) + ' ' +
+                          smallUnitSymbol(units, language);
+            step.what = say(language, QT_TRANSLATE_NOOP("velimora::Sheet", "%1 (%2 ml)"),
+                            {componentName(pour, language), formatFixed(pourMl, 1)});
+        } else {
+            step.amount = formatFixed(pour.ml, 1) + " ml";
+            step.what = componentName(pour, language);
+        }
         if (weighed) {
             reading += pour.grams;
             step.weight = formatFixed(pour.grams, 1) + " g";
@@ -172,10 +227,7 @@ MixingSheet mixingSheet(const MixInputs& inputs, const WeightOptions& options,
     const WeightOptions usable = usableWeights(options);
     const ComponentValues& p = usable.prices;
     if (p.alcohol > 0 || p.castor > 0 || p.synthetic > 0 || p.nitromethane > 0)
-        sheet.cost = fillIn(
-            language.text("velimora::Report",
-                          QT_TRANSLATE_NOOP("velimora::Report", "Costo: %1 € (%2 € al litro)")),
-            {formatFixed(batch.cost, 2), formatFixed(batch.costPerLitre, 2)});
+        sheet.cost = costLine(batch, units, language);
     return sheet;
 }
 

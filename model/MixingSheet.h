@@ -5,6 +5,7 @@
 
 #include "MixTypes.h"
 #include "Translation.h"
+#include "Units.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@ namespace velimora {
 
 // One pour, with a box before it to tick once it is in the jug.
 struct SheetStep {
-    std::string amount;  // "674.0 ml"
-    std::string what;    // "Alcool"
+    std::string amount;  // "674.0 ml"; in gallons "92.16 fl oz US"
+    std::string what;    // "Alcool"; in gallons with the millilitres, "Alcool (2725.5 ml)"
     std::string weight;  // "533.7 g": only with the weights
     std::string reading; // what the scale reads once it is in: only with the weights
     bool operator==(const SheetStep&) const = default;
@@ -24,7 +25,7 @@ struct SheetStep {
 struct MixingSheet {
     std::string title;
     std::string date;
-    std::string mix;         // the quantity and the percentages
+    std::string mix;         // the quantity (in litres and gallons with its ml) and the percentages
     std::string alcoholNote; // the oil already in the alcohol; empty without
     std::string stepsHeading;
     std::string weightHeading; // the columns' headings: only with the weights
@@ -46,5 +47,13 @@ struct MixingSheet {
 // weight and the limit are always there, the cost with any price set.
 MixingSheet mixingSheet(const MixInputs& inputs, const WeightOptions& options,
                         std::string_view date, const Translation& language = italian());
+
+// The same for `quantity` as the quantity field holds it, in place of the inputs' millilitres:
+// the mix named in its unit with its millilitres, each amount computed for its exact millilitres
+// as "Calcola"'s report in that unit gives it (in gallons in the fluid ounces of the same
+// system, with the millilitres after the name), and the cost per gallon too in gallons.
+MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
+                        const WeightOptions& options, std::string_view date,
+                        const Translation& language = italian());
 
 } // namespace velimora

@@ -22,6 +22,13 @@ inline constexpr std::int32_t kMostHundredths = 9999;
 // Recipes and the settings file keep quantities in millilitres up to it.
 inline constexpr std::int32_t kLargestStoredMl = 454564;
 
+// A quantity as its field holds it: `steps` of `units`.
+struct UnitQuantity {
+    UnitSystem units = UnitSystem::Millilitres;
+    std::int32_t steps = 0;
+    bool operator==(const UnitQuantity&) const = default;
+};
+
 // Whether quantities are typed in hundredths of a large unit.
 bool inHundredths(UnitSystem units);
 

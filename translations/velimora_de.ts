@@ -1483,6 +1483,14 @@ Entwicklungsjahre: %2</translation>
         <source>Miscela impossibile con questi valori: rivedi le percentuali.</source>
         <translation>Mit diesen Werten lässt sich kein Sprit mischen: die Prozente prüfen.</translation>
     </message>
+    <message>
+        <source>%1 %2 di miscela (%3 ml): %4 % Olio di Ricino, %5 % Olio Sintetico, %6 % Nitrometano</source>
+        <translation>%1 %2 Sprit (%3 ml): %4 % Rizinusöl, %5 % Synthetiköl, %6 % Nitromethan</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ml)</source>
+        <translation>%1 (%2 ml)</translation>
+    </message>
 </context>
 <context>
     <name>velimora::TypicalBlends</name>

@@ -2,14 +2,17 @@
 // a load, a save and a change of units, on fields and a page in memory.
 #include "MemoryFields.h"
 #include "MixForm.h"
+#include "MixingSheet.h"
 #include "ModelReports.h"
 #include "QuantityText.h"
 #include "TextPage.h"
 
 #include "Exceptions.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -175,6 +178,74 @@ TEST(UnitsForm, aChangeOfUnitsConvertsTheQuantity) {
     f.form.options().units = UnitSystem::Millilitres;
     EXPECT_EQ(f.form.unitsChanged(UnitSystem::UsGallons), "");
     EXPECT_EQ(f.fields.quantity, " 946");
+}
+
+// The mixing sheet of the form as "Calcola" leaves it pours what the report says, to the printed
+// decimal: each amount and its name are a line of the report, each weight and reading too.
+TEST(UnitsForm, theSheetPoursWhatTheReportSays) {
+    const struct {
+        UnitSystem units;
+        const char* typed;
+        int alcoholOil;
+    } cases[] = {{UnitSystem::UsGallons, "1", 0},
+                 {UnitSystem::UsGallons, "12,5", 2},
+                 {UnitSystem::ImperialGallons, "2.5", 2},
+                 {UnitSystem::Litres, "3.79", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Form f(c.units);
+        f.form.weightOptions().inReport = true;
+        f.form.weightOptions().prices = {2.5, 12, 25, 60};
+        f.fields.quantity = c.typed;
+        f.percents(c.alcoholOil, 10, 5, 12);
+        TextPage page;
+        f.form.calculate(page);
+        std::vector<std::string> lines;
+        for (std::string line : pageTexts(page)) {
+            line.erase(0, line.find_first_not_of("\n "));
+            lines.push_back(line);
+        }
+        const auto inReport = [&lines](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        const auto startsALine = [&lines](const std::string& start) {
+            return std::any_of(lines.begin(), lines.end(), [&start](const std::string& line) {
+                return line.rfind(start, 0) == 0;
+            });
+        };
+
+        const MixingSheet sheet =
+            mixingSheet(f.form.inputs(), f.form.typedQuantity(), f.form.weightOptions(), "oggi");
+        ASSERT_EQ(sheet.steps.size(), 4u);
+        for (const SheetStep& step : sheet.steps) {
+            EXPECT_TRUE(inReport(step.amount + " di " + step.what)) << step.amount;
+            EXPECT_TRUE(startsALine(step.weight + " di ")) << step.weight;
+            EXPECT_TRUE(startsALine(step.reading + " dopo ")) << step.reading;
+        }
+        EXPECT_TRUE(inReport(sheet.cost)) << sheet.cost;
+    }
+}
+
+// Hundredths captured in one system are never read in another: a change of units to a blank
+// field takes the millilitres last captured into the new units.
+TEST(UnitsForm, theTypedQuantityKeepsToItsUnits) {
+    Form f(UnitSystem::Litres);
+    f.fields.quantity = "2.5";
+    f.form.refresh();
+    EXPECT_EQ(f.form.typedQuantity(), (UnitQuantity{UnitSystem::Litres, 250}));
+    f.form.options().units = UnitSystem::Millilitres;
+    f.form.unitsChanged(UnitSystem::Litres);
+    EXPECT_EQ(f.form.typedQuantity(), (UnitQuantity{UnitSystem::Millilitres, 2500}));
+    f.fields.quantity = "";
+    f.form.refresh();
+    f.form.options().units = UnitSystem::UsGallons;
+    f.form.unitsChanged(UnitSystem::Millilitres);
+    EXPECT_EQ(f.fields.quantity, "");
+    EXPECT_EQ(f.form.typedQuantity(), (UnitQuantity{UnitSystem::UsGallons, 66}));
+    EXPECT_EQ(f.form.refresh().quantityCaption, "gal US 0.66");
+    // Units changed without telling the form: the millilitres captured, never 0.66 read as litres.
+    f.form.options().units = UnitSystem::Litres;
+    EXPECT_EQ(f.form.typedQuantity(), (UnitQuantity{UnitSystem::Millilitres, 2500}));
 }
 
 // The correction in gallons: the fuel and the quantity typed in gallons, the amounts in fluid

@@ -6,6 +6,7 @@
 #include "MixCalculation.h"
 #include "MixWeights.h"
 #include "NitroLimit.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,97 @@ TEST(MixingSheet, TitleDateAndSafetyAreOnEverySheet) {
             EXPECT_NE(safety.find(code), std::string::npos) << code;
         EXPECT_LE(sheet.safety.size(), 6u); // a short block, not a wall of text
         EXPECT_NE(sheet.safetySource.find("1272/2008"), std::string::npos);
+    }
+}
+
+// In litres and gallons: the quantity as typed with its millilitres, each amount for the exact
+// millilitres (1 US gal = 3785.411784 ml, not the 3785 a capture keeps), gallons poured by the
+// fluid ounce of their own system. Worked out apart from the program, in double: the amounts as
+// fractions of the quantity, the grams at the default densities, the cost from the prices per
+// litre.
+TEST(MixingSheet, InLitresAndGallonsTheAmountsOfTheExactQuantity) {
+    struct UnitCase {
+        const char* name;
+        UnitQuantity quantity;
+        PercentValues percents;
+        bool weighed;
+        std::int32_t limit;
+        ComponentValues prices;
+        std::string mix;
+        std::vector<SheetStep> steps;
+        std::string nitroShare;
+        std::string cost;
+        bool warned;
+    };
+    const std::string oilAlcohol = "Alcool (impuro) al 2 % di Olio già incluso";
+    // clang-format off
+    const UnitCase cases[] = {
+        {"1 US gal, volumes only", {UnitSystem::UsGallons, 100}, {0, 4, 14, 10}, false, 16, {},
+         "1 gal US di miscela (3785.4 ml): 4 % Olio di Ricino, 14 % Olio Sintetico, 10 % Nitrometano",
+         {{"92.16 fl oz US", "Alcool (2725.5 ml)", "", ""},
+          {"5.12 fl oz US", "Olio di Ricino (151.4 ml)", "", ""},
+          {"17.92 fl oz US", "Olio Sintetico (530.0 ml)", "", ""},
+          {"12.80 fl oz US", "Nitrometano (378.5 ml)", "", ""}},
+         "Nitrometano: 13.2 % in peso (limite UE: 16 %)", "", false},
+        {"1 Imp gal, volumes only", {UnitSystem::ImperialGallons, 100}, {0, 4, 14, 10}, false, 16, {},
+         "1 gal imp. di miscela (4546.1 ml): 4 % Olio di Ricino, 14 % Olio Sintetico, 10 % Nitrometano",
+         {{"115.20 fl oz imp.", "Alcool (3273.2 ml)", "", ""},
+          {"6.40 fl oz imp.", "Olio di Ricino (181.8 ml)", "", ""},
+          {"22.40 fl oz imp.", "Olio Sintetico (636.5 ml)", "", ""},
+          {"16.00 fl oz imp.", "Nitrometano (454.6 ml)", "", ""}},
+         "Nitrometano: 13.2 % in peso (limite UE: 16 %)", "", false},
+        {"5 US gal, weighed and priced", {UnitSystem::UsGallons, 500}, {0, 4, 14, 10}, true, 16,
+         {2.5, 12, 25, 60},
+         "5 gal US di miscela (18927.1 ml): 4 % Olio di Ricino, 14 % Olio Sintetico, 10 % Nitrometano",
+         {{"460.80 fl oz US", "Alcool (13627.5 ml)", "10790.2 g", "10790.2 g"},
+          {"25.60 fl oz US", "Olio di Ricino (757.1 ml)", "727.6 g", "11517.8 g"},
+          {"89.60 fl oz US", "Olio Sintetico (2649.8 ml)", "2623.3 g", "14141.1 g"},
+          {"64.00 fl oz US", "Nitrometano (1892.7 ml)", "2152.2 g", "16293.3 g"}},
+         "Nitrometano: 13.2 % in peso (limite UE: 16 %)",
+         "Costo: 222.96 € (11.78 € al litro, 44.59 € al gallone US)", false},
+        {"2.5 Imp gal of alcohol with oil, weighed and priced", {UnitSystem::ImperialGallons, 250},
+         {2, 10, 5, 2}, true, 16, {2.5, 12, 25, 60},
+         "2.5 gal imp. di miscela (11365.2 ml): 10 % Olio di Ricino, 5 % Olio Sintetico, 2 % Nitrometano",
+         {{"338.78 fl oz imp.", oilAlcohol + " (9625.6 ml)", "7659.7 g", "7659.7 g"},
+          {"35.48 fl oz imp.", "Olio di Ricino (1008.2 ml)", "968.9 g", "8628.6 g"},
+          {"17.74 fl oz imp.", "Olio Sintetico (504.1 ml)", "499.0 g", "9127.7 g"},
+          {"8.00 fl oz imp.", "Nitrometano (227.3 ml)", "258.5 g", "9386.1 g"}},
+         "Nitrometano: 2.8 % in peso (limite UE: 16 %)",
+         "Costo: 62.40 € (5.49 € al litro, 24.96 € al gallone imperiale)", false},
+        {"2.5 l, poured in ml as 2500 ml are", {UnitSystem::Litres, 250}, {2, 10, 5, 2}, true, 16,
+         {2.5, 12, 25, 60},
+         "2.5 l di miscela (2500.0 ml): 10 % Olio di Ricino, 5 % Olio Sintetico, 2 % Nitrometano",
+         {{"2117.3 ml", oilAlcohol, "1684.9 g", "1684.9 g"},
+          {"221.8 ml", "Olio di Ricino", "213.1 g", "1898.0 g"},
+          {"110.9 ml", "Olio Sintetico", "109.8 g", "2007.8 g"},
+          {"50.0 ml", "Nitrometano", "56.9 g", "2064.7 g"}},
+         "Nitrometano: 2.8 % in peso (limite UE: 16 %)", "Costo: 13.73 € (5.49 € al litro)", false},
+        {"a US quart above the UK limit", {UnitSystem::UsGallons, 25}, {0, 4, 14, 30}, false, 30, {},
+         "0.25 gal US di miscela (946.4 ml): 4 % Olio di Ricino, 14 % Olio Sintetico, 30 % Nitrometano",
+         {{"16.64 fl oz US", "Alcool (492.1 ml)", "", ""},
+          {"1.28 fl oz US", "Olio di Ricino (37.9 ml)", "", ""},
+          {"4.48 fl oz US", "Olio Sintetico (132.5 ml)", "", ""},
+          {"9.60 fl oz US", "Nitrometano (283.9 ml)", "", ""}},
+         "Nitrometano: 36.7 % in peso (limite del Regno Unito: 30 %)", "", true},
+    };
+    // clang-format on
+    for (const UnitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WeightOptions options;
+        options.inReport = c.weighed;
+        options.maxNitroByWeight = c.limit;
+        options.prices = c.prices;
+        // As a capture keeps them: the quantity rounded to the millilitre.
+        const MixInputs inputs = capturedInputs(
+            stepsOf(UnitSystem::Millilitres, millilitresOf(c.quantity.units, c.quantity.steps)),
+            c.percents);
+        const MixingSheet sheet = mixingSheet(inputs, c.quantity, options, "18 dicembre 2026");
+        EXPECT_EQ(sheet.mix, c.mix);
+        EXPECT_EQ(sheet.steps, c.steps);
+        EXPECT_EQ(sheet.weightHeading.empty(), !c.weighed);
+        EXPECT_EQ(sheet.nitroShare, c.nitroShare);
+        EXPECT_EQ(sheet.warning.empty(), !c.warned);
+        EXPECT_EQ(sheet.cost, c.cost);
     }
 }
 
