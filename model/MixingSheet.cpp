@@ -200,12 +200,11 @@ MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
             const double pourMl = exactMillilitres(exact, pour.kind);
             step.amount = withoutLeadingSpaces(ouncesText(pourMl, units)) + ' ' +
                           smallUnitSymbol(units, language);
-            step.what = say(language, QT_TRANSLATE_NOOP("velimora::Sheet", "%1 (%2 ml)"),
-                            {componentName(pour, language), formatFixed(pourMl, 1)});
+            step.millilitres = formatFixed(pourMl, 1) + " ml";
         } else {
             step.amount = formatFixed(pour.ml, 1) + " ml";
-            step.what = componentName(pour, language);
         }
+        step.what = componentName(pour, language);
         if (weighed) {
             reading += pour.grams;
             step.weight = formatFixed(pour.grams, 1) + " g";

@@ -16,9 +16,11 @@ namespace velimora {
 // One pour, with a box before it to tick once it is in the jug.
 struct SheetStep {
     std::string amount;  // "674.0 ml"; in gallons "92.16 fl oz US"
-    std::string what;    // "Alcool"; in gallons with the millilitres, "Alcool (2725.5 ml)"
+    std::string what;    // "Alcool"
     std::string weight;  // "533.7 g": only with the weights
     std::string reading; // what the scale reads once it is in: only with the weights
+    // In gallons, the amount's millilitres, "2725.5 ml", for a jug marked in them.
+    std::string millilitres{};
     bool operator==(const SheetStep&) const = default;
 };
 
@@ -51,7 +53,7 @@ MixingSheet mixingSheet(const MixInputs& inputs, const WeightOptions& options,
 // The same for `quantity` as the quantity field holds it, in place of the inputs' millilitres:
 // the mix named in its unit with its millilitres, each amount computed for its exact millilitres
 // as "Calcola"'s report in that unit gives it (in gallons in the fluid ounces of the same
-// system, with the millilitres after the name), and the cost per gallon too in gallons.
+// system, with their millilitres), and the cost per gallon too in gallons.
 MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
                         const WeightOptions& options, std::string_view date,
                         const Translation& language = italian());

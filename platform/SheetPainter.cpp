@@ -121,7 +121,11 @@ qreal SheetPainter::layOut(QPainter& painter, const QRectF& area, bool draw) con
     at.skip(gap / 2);
     const QFontMetricsF stepMetrics(step, painter.device());
     const qreal boxWidth = stepMetrics.horizontalAdvance(kTickBox + "  ");
-    const qreal amountRight = boxWidth + stepMetrics.horizontalAdvance("9999.9 ml");
+    // The widest amount sets the column: fluid ounces of a large batch need more than millilitres.
+    qreal amountWidth = stepMetrics.horizontalAdvance("9999.9 ml");
+    for (const SheetStep& s : m_sheet.steps)
+        amountWidth = std::max(amountWidth, stepMetrics.horizontalAdvance(text(s.amount)));
+    const qreal amountRight = boxWidth + amountWidth;
     const qreal whatLeft = amountRight + stepMetrics.horizontalAdvance("   ");
     const qreal readingRight = area.width();
     const qreal weightRight = readingRight - area.width() * 0.25;
@@ -133,14 +137,24 @@ qreal SheetPainter::layOut(QPainter& painter, const QRectF& area, bool draw) con
         at.skip(at.lineHeight(heading));
     }
     // A name too long for its column takes a second line.
-    const qreal whatRight =
-        weighed ? weightRight - stepMetrics.horizontalAdvance("99999.9 g  ") : area.width();
+    qreal weightWidth = stepMetrics.horizontalAdvance("99999.9 g  ");
+    for (const SheetStep& s : m_sheet.steps)
+        weightWidth = std::max(weightWidth, stepMetrics.horizontalAdvance(text(s.weight) + "  "));
+    const qreal whatRight = weighed ? weightRight - weightWidth : area.width();
     for (const SheetStep& s : m_sheet.steps) {
         at.cell(kTickBox, step, 0, boxWidth, Qt::AlignLeft);
         at.cell(text(s.amount), step, boxWidth, amountRight, Qt::AlignRight);
-        const qreal row = at.cell(text(s.what), step, whatLeft, whatRight, Qt::AlignLeft);
+        qreal row = at.cell(text(s.what), step, whatLeft, whatRight, Qt::AlignLeft);
         at.cell(text(s.weight), step, whatLeft, weightRight, Qt::AlignRight);
         at.cell(text(s.reading), step, weightRight, readingRight, Qt::AlignRight);
+        if (!s.millilitres.empty()) {
+            // Under the amount, smaller: a second reading for a jug marked in millilitres.
+            const qreal amountHeight = stepMetrics.lineSpacing();
+            at.skip(amountHeight);
+            row = std::max(row, amountHeight + at.cell(text(s.millilitres), small, boxWidth,
+                                                       amountRight, Qt::AlignRight, grey));
+            at.skip(-amountHeight);
+        }
         at.skip(row + stepMetrics.lineSpacing() * 0.6);
     }
     at.line(text(m_sheet.impossible), mix, PageView::warningColor());

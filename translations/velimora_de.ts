@@ -1487,10 +1487,6 @@ Entwicklungsjahre: %2</translation>
         <source>%1 %2 di miscela (%3 ml): %4 % Olio di Ricino, %5 % Olio Sintetico, %6 % Nitrometano</source>
         <translation>%1 %2 Sprit (%3 ml): %4 % Rizinusöl, %5 % Synthetiköl, %6 % Nitromethan</translation>
     </message>
-    <message>
-        <source>%1 (%2 ml)</source>
-        <translation>%1 (%2 ml)</translation>
-    </message>
 </context>
 <context>
     <name>velimora::TypicalBlends</name>

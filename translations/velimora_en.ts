@@ -1486,10 +1486,6 @@ Years of development: %2</translation>
         <source>%1 %2 di miscela (%3 ml): %4 % Olio di Ricino, %5 % Olio Sintetico, %6 % Nitrometano</source>
         <translation>%1 %2 of fuel (%3 ml): %4 % castor oil, %5 % synthetic oil, %6 % nitromethane</translation>
     </message>
-    <message>
-        <source>%1 (%2 ml)</source>
-        <translation>%1 (%2 ml)</translation>
-    </message>
 </context>
 <context>
     <name>velimora::TypicalBlends</name>

@@ -6,8 +6,11 @@
 #include "ModelReports.h"
 #include "WindowFixture.h"
 
+#include "LanguageSwitcher.h"
 #include "MixingSheet.h"
 #include "MixingSheetPreview.h"
+#include "QtTranslation.h"
+#include "Units.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,7 +36,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using velimora::testing::WindowFixture;
@@ -123,16 +128,27 @@ private:
 };
 
 // 4 castor and 14 synthetic: 13 % nitromethane by volume is 17.0 % by weight, 30 % is 36.7 %.
+// In US gallons the sheet pours by the US fluid ounce.
 void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter_data() {
     QTest::addColumn<bool>("weighed");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("nitro");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("volumes only") << false << 16 << 2 << false;
-    QTest::newRow("weighed, within the EU limit") << true << 16 << 2 << false;
-    QTest::newRow("weighed, above the EU limit") << true << 16 << 13 << true;
-    QTest::newRow("weighed, within the UK limit") << true << 30 << 13 << false;
-    QTest::newRow("weighed, above the UK limit") << true << 30 << 30 << true;
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("steps");
+    const int ml = int(velimora::UnitSystem::Millilitres);
+    const int usGallons = int(velimora::UnitSystem::UsGallons);
+    // clang-format off
+    QTest::newRow("volumes only") << false << 16 << 2 << false << "" << "1000" << ml << 1000;
+    QTest::newRow("weighed, within the EU limit") << true << 16 << 2 << false << "" << "1000" << ml << 1000;
+    QTest::newRow("weighed, above the EU limit") << true << 16 << 13 << true << "" << "1000" << ml << 1000;
+    QTest::newRow("weighed, within the UK limit") << true << 30 << 13 << false << "" << "1000" << ml << 1000;
+    QTest::newRow("weighed, above the UK limit") << true << 30 << 30 << true << "" << "1000" << ml << 1000;
+    QTest::newRow("weighed, in US gallons")
+        << true << 16 << 10 << false << "[Unita]\r\nSistema=usgal\r\n" << "1" << usGallons << 100;
+    // clang-format on
 }
 
 void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
@@ -140,13 +156,20 @@ void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
     QFETCH(int, limit);
     QFETCH(int, nitro);
     QFETCH(bool, warned);
+    QFETCH(QString, settings);
+    QFETCH(QString, typed);
+    QFETCH(int, units);
+    QFETCH(int, steps);
+    const velimora::UnitQuantity quantity{velimora::UnitSystem(units), steps};
     QTemporaryDir folder;
     const QString pdf = folder.filePath("banco.pdf");
     fixture.defaultPrinter = [](QPrinter&) { return false; }; // no printer at all
+    if (!settings.isEmpty())
+        fixture.settingsBeforeOpen = settings.toUtf8();
     fixture.open();
     fixture.window().options().maxNitro = 30;
     fixture.window().weightOptions() = weightsOf(weighed, limit);
-    fixture.setInputs("1000", 0, 4, 14, nitro);
+    fixture.setInputs(typed, 0, 4, 14, nitro);
     QVERIFY(fixture.waitForRefresh());
 
     QString proposed;
@@ -174,8 +197,10 @@ void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
     QVERIFY(status().contains(QDir::toNativeSeparators(pdf)));
 
     // What the model puts on the sheet is in the file's text, each pour after its tick box.
+    const std::int32_t ml = velimora::stepsOf(velimora::UnitSystem::Millilitres,
+                                              velimora::millilitresOf(quantity.units, steps));
     const velimora::MixingSheet sheet = velimora::mixingSheet(
-        velimora::capturedInputs(1000, {0, 4, 14, nitro}), weightsOf(weighed, limit),
+        velimora::capturedInputs(ml, {0, 4, 14, nitro}), quantity, weightsOf(weighed, limit),
         QLocale("it").toString(today, QLocale::LongFormat).toStdString());
     QCOMPARE(sheet.steps.size(), std::size_t(4));
     QCOMPARE(sheet.warning.empty(), !warned);
@@ -186,6 +211,8 @@ void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
         QStringList row{QStringLiteral("\u2610"), q(step.amount), q(step.what)};
         if (weighed)
             row << q(step.weight) << q(step.reading);
+        if (!step.millilitres.empty())
+            row << q(step.millilitres);
         expected << row.join(' ');
     }
     for (const std::string& line : sheet.safety)
@@ -197,6 +224,7 @@ void MixingSheetTest::theSheetIsSavedAsAPdfByKeyboardWithoutAPrinter() {
     for (const QString& line : expected)
         QVERIFY2(text.contains(line.simplified()), qPrintable(line + "\nnot in\n" + text));
     QCOMPARE(text.contains("ATTENZIONE"), warned);
+    QCOMPARE(text.contains("fl oz US"), quantity.units == velimora::UnitSystem::UsGallons);
     QCOMPARE(pdfPages(pdf), 1);
     // The warning, and nothing else, in red.
     QCOMPARE(redPixels(pdf, folder.path()) > 0, warned);
@@ -248,20 +276,40 @@ void MixingSheetTest::theSheetPrintsOnTheDefaultPrinter() {
 }
 
 // The tallest sheet (weighed, a price, the alcohol's oil on a second line, a warning) on the two
-// papers a hobbyist has.
+// papers a hobbyist has, in each language, in millilitres and in the largest batch of Imperial
+// gallons, whose fluid ounces widen the amounts' column and take their millilitres under them.
 void MixingSheetTest::theSheetKeepsToOnePageOfA4OrLetter_data() {
     QTest::addColumn<int>("paper");
-    QTest::newRow("A4") << int(QPageSize::A4);
-    QTest::newRow("Letter") << int(QPageSize::Letter);
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("steps");
+    for (const auto& [paperName, paper] :
+         {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
+        for (const char* language : {"it", "en", "de"}) {
+            QTest::addRow("%s, %s, millilitres", paperName, language)
+                << int(paper) << language << int(velimora::UnitSystem::Millilitres) << 9999;
+            QTest::addRow("%s, %s, Imperial gallons", paperName, language)
+                << int(paper) << language << int(velimora::UnitSystem::ImperialGallons) << 9999;
+        }
 }
 
 void MixingSheetTest::theSheetKeepsToOnePageOfA4OrLetter() {
     QFETCH(int, paper);
+    QFETCH(QString, language);
+    QFETCH(int, units);
+    QFETCH(int, steps);
+    velimora::LanguageSwitcher languages;
+    languages.use(language);
+    const velimora::QtTranslation translation;
+    const velimora::UnitQuantity quantity{velimora::UnitSystem(units), steps};
     velimora::WeightOptions weights = weightsOf(true, 16);
     weights.prices = {2.5, 12, 25, 60};
     const velimora::MixingSheet sheet = velimora::mixingSheet(
-        velimora::capturedInputs(9999, {15, 40, 40, 20}), weights, "mercoledì 30 settembre 2026");
+        velimora::capturedInputs(9999, {15, 40, 40, 20}), quantity, weights,
+        QLocale(language).toString(QDate(2026, 9, 30), QLocale::LongFormat).toStdString(),
+        translation);
     QVERIFY(!sheet.warning.empty() && !sheet.cost.empty() && !sheet.alcoholNote.empty());
+    QCOMPARE(sheet.title == "Scheda di miscelazione", language == "it");
     QTemporaryDir folder;
     const QString pdf = folder.filePath("sheet.pdf");
     velimora::saveSheetPdf(
@@ -269,7 +317,9 @@ void MixingSheetTest::theSheetKeepsToOnePageOfA4OrLetter() {
         QPageLayout(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait, QMarginsF()),
         pdf);
     QCOMPARE(pdfPages(pdf), 1);
-    QVERIFY(pdfText(pdf).contains(q(sheet.safetySource)));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(q(sheet.safetySource).simplified()), qPrintable(text));
+    QVERIFY2(text.contains(q(sheet.steps.front().amount)), qPrintable(text));
 }
 
 void MixingSheetTest::thePageIsCopiedAsItShowsAndForAForum_data() {

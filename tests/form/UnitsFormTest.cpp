@@ -181,7 +181,8 @@ TEST(UnitsForm, aChangeOfUnitsConvertsTheQuantity) {
 }
 
 // The mixing sheet of the form as "Calcola" leaves it pours what the report says, to the printed
-// decimal: each amount and its name are a line of the report, each weight and reading too.
+// decimal: each amount, its name and its millilitres are a line of the report, each weight and
+// reading too.
 TEST(UnitsForm, theSheetPoursWhatTheReportSays) {
     const struct {
         UnitSystem units;
@@ -218,7 +219,10 @@ TEST(UnitsForm, theSheetPoursWhatTheReportSays) {
             mixingSheet(f.form.inputs(), f.form.typedQuantity(), f.form.weightOptions(), "oggi");
         ASSERT_EQ(sheet.steps.size(), 4u);
         for (const SheetStep& step : sheet.steps) {
-            EXPECT_TRUE(inReport(step.amount + " di " + step.what)) << step.amount;
+            std::string line = step.amount + " di " + step.what;
+            if (!step.millilitres.empty())
+                line += " (" + step.millilitres + ")";
+            EXPECT_TRUE(inReport(line)) << line;
             EXPECT_TRUE(startsALine(step.weight + " di ")) << step.weight;
             EXPECT_TRUE(startsALine(step.reading + " dopo ")) << step.reading;
         }
