@@ -3,15 +3,11 @@
 // the close that saves. A compositor places windows itself and never says where they stand, so
 // the close keeps the position the settings file had. On any other platform every test skips.
 #include "AppTestMain.h"
+#include "QueueOutput.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMap>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -27,6 +23,10 @@
 #include <optional>
 #include <utility>
 
+using velimora::testing::PdfSnapshot;
+using velimora::testing::printedText;
+using velimora::testing::snapshotPdfs;
+using velimora::testing::waitForPrintedPdf;
 using velimora::testing::WindowFixture;
 
 namespace {
@@ -50,41 +50,6 @@ QStringList formEntries(const QByteArray& file) {
             entries << text;
     }
     return entries;
-}
-
-// What a cups-pdf queue wrote, by file name and time.
-using PdfSnapshot = QMap<QString, QDateTime>;
-
-PdfSnapshot snapshotPdfs(const QString& dir) {
-    PdfSnapshot files;
-    for (const QFileInfo& file : QDir(dir).entryInfoList({"*.pdf"}, QDir::Files))
-        files.insert(file.fileName(), file.lastModified());
-    return files;
-}
-
-QString pdfText(const QString& path) {
-    QProcess text;
-    text.start("pdftotext", {"-layout", path, "-"});
-    text.waitForFinished(30000);
-    return QString::fromUtf8(text.readAllStandardOutput());
-}
-
-// The text of the PDF the queue wrote since the snapshot holding `marker`; cups-pdf writes it a
-// little after the job is queued.
-std::optional<QString> waitForPrintedText(const QString& dir, const PdfSnapshot& before,
-                                          const QString& marker) {
-    const QDeadlineTimer deadline(30000);
-    for (;;) {
-        const PdfSnapshot now = snapshotPdfs(dir);
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            const QString text = pdfText(QDir(dir).filePath(it.key()));
-            if (before.value(it.key()) != it.value() && text.contains(marker))
-                return text;
-        }
-        if (deadline.hasExpired())
-            return std::nullopt;
-        QTest::qWait(250);
-    }
 }
 
 // Keys typed on the compositor's display, by xdotool's names ("alt+f", "Escape"): they reach the
@@ -265,9 +230,10 @@ void WaylandTest::typedMixPrintsThroughThePrintDialog() {
     QTRY_VERIFY(dialogShown);
     QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join('\n')));
     const std::optional<QString> printed =
-        waitForPrintedText(queueOutput, before, "Preparazione di ml 4321 di miscela");
+        waitForPrintedPdf(queueOutput, before, "Preparazione di ml 4321 di miscela");
     QVERIFY2(printed, qPrintable("no PDF of the report appeared in " + queueOutput));
-    QVERIFY2(printed->contains(fixture.pageTexts().first().trimmed()), qPrintable(*printed));
+    const QString text = printedText(*printed);
+    QVERIFY2(text.contains(fixture.pageTexts().first().trimmed()), qPrintable(text));
 }
 
 VELIMORA_APP_TEST_MAIN(WaylandTest)

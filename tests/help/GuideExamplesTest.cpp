@@ -7,6 +7,8 @@
 //   data-quantity, data-alcohol-oil, data-castor, data-synthetic, data-nitro  typed, then "Calcola"
 //   data-blend       the typical blend of that number (1 is the first) loaded first
 //   data-max-oil, data-max-nitro                                  the two maxima of Opzioni
+//   data-units       the units of Opzioni as the settings file names them ("l", "usgal",
+//                    "impgal"): data-quantity is then typed as text in them
 //   data-weights="yes", data-prices="alcohol castor synthetic nitromethane"   the weights, in €/l
 //   data-fuel-ml, data-fuel-castor, data-fuel-synthetic, data-fuel-nitro, data-fuel-by-weight,
 //   data-wanted-castor, data-wanted-synthetic, data-wanted-nitro, data-wanted-quantity
@@ -24,6 +26,7 @@
 #include "MixForm.h"
 #include "Recipes.h"
 #include "TypicalBlends.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -133,6 +136,13 @@ QStringList run(const Example& example, const Translation& language) {
         form.options().maxOil = data["max-oil"].toInt();
     if (data.contains("max-nitro"))
         form.options().maxNitro = data["max-nitro"].toInt();
+    if (data.contains("units")) {
+        const std::optional<UnitSystem> units = unitsOfKey(data["units"].toStdString());
+        if (!units)
+            qFatal("The guide names units Velimora does not have: %s", qPrintable(data["units"]));
+        form.options().units = *units;
+        form.unitsChanged(UnitSystem::Millilitres);
+    }
     if (data["weights"] == "yes") {
         form.weightOptions().inReport = true;
         const PercentValues prices = percentsOf(data.value("prices", "0 0 0 0"));
@@ -147,8 +157,12 @@ QStringList run(const Example& example, const Translation& language) {
         blendName = language.text(kTypicalBlendsContext, blend.name);
         cuts = form.load(blend.quantity, blend.percents);
     }
-    if (data.contains("quantity"))
-        run.fields().writeQuantity(data["quantity"].toInt());
+    if (data.contains("quantity")) {
+        if (data.contains("units"))
+            run.fields().writeQuantityText(data["quantity"].toStdString());
+        else
+            run.fields().writeQuantity(data["quantity"].toInt());
+    }
     for (auto [key, field] : {std::pair{"alcohol-oil", PercentField::AlcoholOil},
                               std::pair{"castor", PercentField::Castor},
                               std::pair{"synthetic", PercentField::Synthetic},
@@ -218,7 +232,7 @@ void GuideExamplesTest::pagesAreForInterfaceLanguages() {
         QFile page(guidePage(language));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QStringList sections = QString::fromUtf8(page.readAll()).split("<h2>").mid(1);
-        QCOMPARE(sections.size(), 9);
+        QCOMPARE(sections.size(), 10);
         for (const QString& section : sections)
             QVERIFY2(section.contains("<pre class=\"example\""),
                      qPrintable(language + ": " + section.left(section.indexOf("</h2>"))));

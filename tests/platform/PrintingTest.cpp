@@ -1,14 +1,13 @@
 #include "Printing.h"
 #include "ModalWatchdog.h"
 #include "PageView.h"
+#include "QueueOutput.h"
 #include "SampleReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -42,6 +41,10 @@
 #include <vector>
 
 using velimora::testing::ModalWatchdog;
+using velimora::testing::PdfSnapshot;
+using velimora::testing::printedText;
+using velimora::testing::snapshotPdfs;
+using velimora::testing::waitForPrintedPdf;
 
 using namespace velimora;
 using velimora::testing::writeSampleReport;
@@ -66,11 +69,6 @@ std::optional<QString> run(const QString& program, const QStringList& arguments)
         process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Pages are separated by form feeds.
-QString pdfText(const QString& pdf) {
-    return run("pdftotext", {pdf, "-"}).value_or(QString());
 }
 
 QString pdfInfo(const QString& pdf, const QString& field) {
@@ -140,33 +138,6 @@ QString queueOutputDir() {
             QFAIL("VELIMORA_CUPS_PDF_DIR is set but the system has no default printer: run "       \
                   "scripts/cups-start.sh");                                                        \
     } while (false)
-
-using PdfSnapshot = QMap<QString, QDateTime>;
-
-PdfSnapshot snapshotPdfs(const QString& dir) {
-    PdfSnapshot files;
-    for (const QFileInfo& file : QDir(dir).entryInfoList({"*.pdf"}, QDir::Files))
-        files.insert(file.fileName(), file.lastModified());
-    return files;
-}
-
-// The PDF that the queue wrote since the snapshot with the marker in its text; cups-pdf writes
-// it a little after the job is queued, and it may still be growing.
-std::optional<QString> waitForPrintedPdf(const QString& dir, const PdfSnapshot& before,
-                                         const QString& marker) {
-    const QDeadlineTimer deadline(30000);
-    for (;;) {
-        const PdfSnapshot now = snapshotPdfs(dir);
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            const QString path = QDir(dir).filePath(it.key());
-            if (before.value(it.key()) != it.value() && pdfText(path).contains(marker))
-                return path;
-        }
-        if (deadline.hasExpired())
-            return std::nullopt;
-        QTest::qWait(250);
-    }
-}
 
 // The queue refuses new jobs while this lives, and takes them again afterwards, whatever happens.
 class QueueRejectingJobs {
@@ -365,7 +336,7 @@ void PrintingTest::printsTheReportWithItsFormattingOnTheFullPage() {
 
     printToPdf(*page.document(), pdf);
 
-    const QString text = pdfText(pdf);
+    const QString text = printedText(pdf);
     QVERIFY2(text.contains("Preparazione di ml 1000 di miscela al 15 % di olio"), qPrintable(text));
     QVERIFY(text.contains("10 % Olio di Ricino"));
     QVERIFY(text.contains("867.3 ml di Alcool (impuro) al 2 % di Olio già incluso"));
@@ -419,7 +390,7 @@ void PrintingTest::emptyDocumentGivesOneBlankSheet() {
     printToPdf(*page.document(), pdf);
 
     QCOMPARE(pdfInfo(pdf, "Pages"), QString("1"));
-    QCOMPARE(pdfText(pdf).trimmed(), QString());
+    QCOMPARE(printedText(pdf).trimmed(), QString());
 }
 
 void PrintingTest::longDocumentFlowsOntoNewSheets_data() {
@@ -441,7 +412,7 @@ void PrintingTest::longDocumentFlowsOntoNewSheets() {
 
     printToPdf(*page.document(), pdf, order);
 
-    QStringList sheets = pdfText(pdf).split('\f', Qt::SkipEmptyParts);
+    QStringList sheets = printedText(pdf).split('\f', Qt::SkipEmptyParts);
     QVERIFY2(sheets.size() >= 3, qPrintable(QString::number(sheets.size())));
     QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(sheets.size()));
     if (order == QPrinter::LastPageFirst)
@@ -541,7 +512,7 @@ void PrintingTest::confirmedPrinterIsKeptForTheRun() {
     page.appendLine("first report");
     QVERIFY(printer.print(*page.document(), &owner));
     QVERIFY(printer.hasChosenPrinter());
-    QVERIFY(pdfText(chosenPdf).contains("first report"));
+    QVERIFY(printedText(chosenPdf).contains("first report"));
     QCOMPARE(pdfInfo(chosenPdf, "Title"), QString("Velimora"));
 
     page.clearPage();
@@ -554,7 +525,7 @@ void PrintingTest::confirmedPrinterIsKeptForTheRun() {
     // Collation starts off and then keeps what the user chose.
     QCOMPARE(collated, QList<bool>({false, true}));
     QVERIFY(!QFile::exists(dir.filePath("default.pdf")));
-    QVERIFY(pdfText(chosenPdf).contains("second report"));
+    QVERIFY(printedText(chosenPdf).contains("second report"));
     const QRegularExpression size(R"(([\d.]+) x ([\d.]+) pts)");
     const QRegularExpressionMatch sheet = size.match(pdfInfo(chosenPdf, "Page size"));
     QVERIFY(sheet.hasMatch());
@@ -680,7 +651,7 @@ void PrintingTest::printsThroughTheSystemDefaultQueue() {
     const std::optional<QString> printed = waitForPrintedPdf(outputDir, before, marker);
     QVERIFY2(printed, qPrintable("no PDF holding \"" + marker + "\" appeared in " + outputDir +
                                  " within 30 s"));
-    const QString text = pdfText(*printed);
+    const QString text = printedText(*printed);
     QVERIFY2(text.contains("867.3 ml di Alcool (impuro) al 2 % di Olio già incluso"),
              qPrintable(text));
     QCOMPARE(pdfInfo(*printed, "Pages"), QString("1"));
