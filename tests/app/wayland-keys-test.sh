@@ -25,12 +25,14 @@ sh "$scripts/require-tools.sh" wayland-keys-test xdotool:xdotool
 "$work/velimora" >"$work/velimora.log" 2>&1 &
 app=$!
 # The keys wait until the compositor has given the window the keyboard: the client that named
-# its window Velimora has been told wl_keyboard.enter.
+# its window Velimora has been told wl_keyboard.enter. Weston 14 writes the client's process
+# after its address ("client 0x55d0 (PID 42) rq ..."), weston 10 the address alone.
 focused() {
     local client
-    client=$(sed -n 's/.*\(client [0-9a-fx]*\) rq xdg_toplevel@[0-9]*\.set_title("Velimora").*/\1/p' \
+    client=$(sed -En 's/.*(client 0x[0-9a-f]+)( \(PID [0-9]+\))? rq xdg_toplevel@[0-9]+\.set_title\("Velimora"\).*/\1/p' \
         "$WESTON_LOG" | head -n 1)
-    [ -n "$client" ] && grep -q "$client ev wl_keyboard@[0-9]*\.enter(" "$WESTON_LOG"
+    [ -n "$client" ] &&
+        grep -Eq "$client( \(PID [0-9]+\))? ev wl_keyboard@[0-9]+\.enter\(" "$WESTON_LOG"
 }
 # Generous: a slow machine's first start may also be building the font cache.
 for _ in $(seq 1200); do
