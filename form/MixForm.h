@@ -159,7 +159,7 @@ private:
     MixOptions m_options;
     WeightOptions m_weights;
     MixInputs m_inputs;
-    UnitQuantity m_typed; // in litres or gallons, the quantity last captured
+    UnitQuantity m_typed; // in litres or gallons, the quantity last captured, with its units
     std::optional<LimitedField> m_lastEdited;
     int m_limitedEdits = 0; // edits of the fields the limits watch, each asking for a refresh
     CorrectionTexts m_lastCorrection;

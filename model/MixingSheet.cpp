@@ -146,12 +146,13 @@ MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
                 {stepsText(units, quantity.steps), unitSymbol(units, language), formatFixed(ml, 1),
                  whole(inputs.castor), whole(inputs.synthetic), whole(inputs.nitromethane)});
     else
-        sheet.mix = say(language,
-                        QT_TRANSLATE_NOOP("velimora::Sheet",
-                                          "%1 ml di miscela: %2 % Olio di Ricino, %3 % Olio "
-                                          "Sintetico, %4 % Nitrometano"),
-                        {formatWhole(quantity.steps), whole(inputs.castor), whole(inputs.synthetic),
-                         whole(inputs.nitromethane)});
+        sheet.mix =
+            say(language,
+                QT_TRANSLATE_NOOP("velimora::Sheet",
+                                  "%1 ml di miscela: %2 % Olio di Ricino, %3 % Olio Sintetico, "
+                                  "%4 % Nitrometano"),
+                {formatWhole(quantity.steps), whole(inputs.castor), whole(inputs.synthetic),
+                 whole(inputs.nitromethane)});
     if (inputs.alcoholOil != 0.0f)
         sheet.alcoholNote = say(
             language,

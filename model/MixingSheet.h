@@ -19,7 +19,8 @@ struct SheetStep {
     std::string what;    // "Alcool"
     std::string weight;  // "533.7 g": only with the weights
     std::string reading; // what the scale reads once it is in: only with the weights
-    // In gallons, the amount's millilitres, "2725.5 ml", for a jug marked in them.
+    // In gallons, the amount's millilitres, "2725.5 ml", for a jug marked in them. Initialised,
+    // so a step written without it, {amount, what, weight, reading}, leaves it empty.
     std::string millilitres{};
     bool operator==(const SheetStep&) const = default;
 };
