@@ -102,7 +102,7 @@ void GuideTest::f1AndTheMenuItemOpenTheGuide() {
     QVERIFY(!guide()->isModal());
     QCOMPARE(guide()->windowTitle(), title);
     QCOMPARE(guide()->sections(), headingsIn(page));
-    QCOMPARE(guide()->sections().size(), 9);
+    QCOMPARE(guide()->sections().size(), 10);
 
     // Asked again, the same guide comes forward.
     velimora::GuideWindow* first = guide();
