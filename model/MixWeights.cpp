@@ -30,38 +30,14 @@ std::string grams(double value) {
 }
 
 double density(PourKind kind, const ComponentValues& d, double alcoholOil) {
-    switch (kind) {
-    case PourKind::AlcoholAsBought:
+    if (kind == PourKind::AlcoholAsBought)
         return alcoholAsBoughtDensity(alcoholOil, d);
-    case PourKind::Alcohol:
-        return d.alcohol;
-    case PourKind::Castor:
-        return d.castor;
-    case PourKind::Synthetic:
-        return d.synthetic;
-    case PourKind::Nitromethane:
-        return d.nitromethane;
-    case PourKind::FuelOnHand:
-        break;
-    }
-    return 0.0;
+    return componentOf(kind, d);
 }
 
+// What the user paid for a mix of their own is not known: it costs 0.
 double pricePerLitre(PourKind kind, const ComponentValues& prices) {
-    switch (kind) {
-    case PourKind::AlcoholAsBought:
-    case PourKind::Alcohol:
-        return prices.alcohol;
-    case PourKind::Castor:
-        return prices.castor;
-    case PourKind::Synthetic:
-        return prices.synthetic;
-    case PourKind::Nitromethane:
-        return prices.nitromethane;
-    case PourKind::FuelOnHand:
-        break;
-    }
-    return 0.0; // what the user paid for a mix of their own is not known
+    return componentOf(kind, prices);
 }
 
 std::string pourLine(const Pour& pour, const Translation& language) {

@@ -25,6 +25,26 @@ enum class PourKind {
     FuelOnHand, // a mix the user already has
 };
 
+// The value for the component a pour of `kind` is made of, out of anything that has one for each
+// of the four (densities, prices, amounts); 0 for a mix the user already has, which is none of
+// them. The alcohol as bought takes the alcohol's.
+template <class ComponentTable> double componentOf(PourKind kind, const ComponentTable& values) {
+    switch (kind) {
+    case PourKind::AlcoholAsBought:
+    case PourKind::Alcohol:
+        return values.alcohol;
+    case PourKind::Castor:
+        return values.castor;
+    case PourKind::Synthetic:
+        return values.synthetic;
+    case PourKind::Nitromethane:
+        return values.nitromethane;
+    case PourKind::FuelOnHand:
+        break;
+    }
+    return 0.0;
+}
+
 // One pour: its millilitres as computed, what they weigh, the nitromethane they hold and what
 // they cost.
 struct Pour {

@@ -98,24 +98,6 @@ void addSafety(MixingSheet& sheet, const Translation& language) {
                                         "carburanti glow (Regolamento CE 1272/2008)."));
 }
 
-// The exact millilitres of a pour, as the report in gallons prints them.
-double exactMillilitres(const ExactAmounts& amounts, PourKind kind) {
-    switch (kind) {
-    case PourKind::AlcoholAsBought:
-    case PourKind::Alcohol:
-        return amounts.alcohol;
-    case PourKind::Castor:
-        return amounts.castor;
-    case PourKind::Synthetic:
-        return amounts.synthetic;
-    case PourKind::Nitromethane:
-        return amounts.nitromethane;
-    case PourKind::FuelOnHand:
-        break;
-    }
-    return 0.0;
-}
-
 std::string withoutLeadingSpaces(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
     return text;
@@ -198,7 +180,7 @@ MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
     for (const Pour& pour : pours) {
         SheetStep step;
         if (inOunces) {
-            const double pourMl = exactMillilitres(exact, pour.kind);
+            const double pourMl = componentOf(pour.kind, exact);
             step.amount = withoutLeadingSpaces(ouncesText(pourMl, units)) + ' ' +
                           smallUnitSymbol(units, language);
             step.millilitres = formatFixed(pourMl, 1) + " ml";
