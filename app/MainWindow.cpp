@@ -140,7 +140,8 @@ void MainWindow::createMenus() {
     m_optionsItem = addMenuItem(m_optionsMenu, "optionsItem", m_optionsAction,
                                 pictures::menuIcon(pictures::kOptions));
 
-    m_recipeMenu = new RecipeMenu([this] { return m_recipeCommands.recipes(); }, m_menuBar);
+    m_recipeMenu = new RecipeMenu([this] { return m_recipeCommands.recipes(); }, m_menuBar,
+                                  [this] { return m_form.options().units; });
     m_menuBar->addMenu(m_recipeMenu);
 
     m_helpMenu = m_menuBar->addMenu(QString());

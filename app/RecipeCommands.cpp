@@ -64,7 +64,8 @@ void RecipeCommands::save() {
     // A quantity that is no whole number says so before any name is asked for.
     const FieldValues values = m_form.fieldValues();
     // Held by QPointer: should the window go while the dialog is open, the dialog goes with it.
-    QPointer<RecipeSaveDialog> dialog = new RecipeSaveDialog(&m_window, values, recipes());
+    QPointer<RecipeSaveDialog> dialog =
+        new RecipeSaveDialog(&m_window, values, recipes(), m_form.options().units);
     const int answer = dialog->exec();
     if (!dialog)
         return;
@@ -95,7 +96,8 @@ void RecipeCommands::remove() {
     const std::vector<Recipe> listed = recipes();
     if (listed.empty())
         return;
-    QPointer<RecipeDeleteDialog> dialog = new RecipeDeleteDialog(&m_window, listed);
+    QPointer<RecipeDeleteDialog> dialog =
+        new RecipeDeleteDialog(&m_window, listed, m_form.options().units);
     const int answer = dialog->exec();
     if (!dialog)
         return;

@@ -4,6 +4,8 @@
 #include "Fonts.h"
 #include "QtTranslation.h"
 #include "RecipeNames.h"
+#include "UnitReport.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -50,17 +52,21 @@ QPushButton* makeButton(QDialogButtonBox* buttons, const char* name,
 
 } // namespace
 
-QString recipeValuesText(std::int32_t quantity, const PercentValues& percents) {
+QString recipeValuesText(std::int32_t quantity, const PercentValues& percents, UnitSystem units) {
     // A number and its unit stay on one line.
     auto withUnit = [](int value, const char* unit) {
         return QString::number(value) + QChar(0x00A0) + QLatin1String(unit);
     };
+    QString shownQuantity = withUnit(quantity, "ml");
+    if (units != UnitSystem::Millilitres)
+        shownQuantity = QString::fromStdString(stepsText(units, stepsOf(units, quantity))) +
+                        QChar(0x00A0) + QString::fromStdString(unitSymbol(units, QtTranslation())) +
+                        QStringLiteral(" (") + shownQuantity + QLatin1Char(')');
     return QCoreApplication::translate(
                "velimora::RecipeDialogs",
                "%1, olio nell'alcool %2, ricino %3, sintetico %4, nitrometano %5")
-        .arg(withUnit(quantity, "ml"), withUnit(percents.alcoholOil, "%"),
-             withUnit(percents.castor, "%"), withUnit(percents.synthetic, "%"),
-             withUnit(percents.nitromethane, "%"));
+        .arg(shownQuantity, withUnit(percents.alcoholOil, "%"), withUnit(percents.castor, "%"),
+             withUnit(percents.synthetic, "%"), withUnit(percents.nitromethane, "%"));
 }
 
 bool askToReplaceRecipe(QWidget* owner, const std::string& name) {
@@ -87,8 +93,8 @@ void tellRecipesFull(QWidget* owner) {
 // --- Salva come ricetta --------------------------------------------------------------------------
 
 RecipeSaveDialog::RecipeSaveDialog(QWidget* owner, const FieldValues& values,
-                                   std::vector<Recipe> recipes)
-    : ProgramDialog(owner), m_values(values), m_recipes(std::move(recipes)) {
+                                   std::vector<Recipe> recipes, UnitSystem units)
+    : ProgramDialog(owner), m_values(values), m_recipes(std::move(recipes)), m_units(units) {
     setObjectName("recipeSaveDialog");
     setFont(pixelFont("Verdana", 11));
 
@@ -124,7 +130,7 @@ RecipeSaveDialog::RecipeSaveDialog(QWidget* owner, const FieldValues& values,
 
 void RecipeSaveDialog::retranslate() {
     setWindowTitle(tr("Salva come ricetta"));
-    const QString values = recipeValuesText(m_values.quantity, m_values.percents);
+    const QString values = recipeValuesText(m_values.quantity, m_values.percents, m_units);
     m_valuesLabel->setText(tr("Valori della miscela: %1.").arg(values));
     // A screen reader reads the values with the window's name.
     setAccessibleDescription(m_valuesLabel->text());
@@ -176,8 +182,9 @@ void RecipeSaveDialog::refuse(const QString& why) {
 
 // --- Elimina ricetta -----------------------------------------------------------------------------
 
-RecipeDeleteDialog::RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes)
-    : ProgramDialog(owner), m_recipes(std::move(recipes)) {
+RecipeDeleteDialog::RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes,
+                                       UnitSystem units)
+    : ProgramDialog(owner), m_recipes(std::move(recipes)), m_units(units) {
     setObjectName("recipeDeleteDialog");
     setFont(pixelFont("Verdana", 11));
 
@@ -222,7 +229,7 @@ void RecipeDeleteDialog::retranslate() {
     m_list->setToolTip(tr("Le ricette salvate: scegliere quella da eliminare"));
     for (int row = 0; row < m_list->count(); ++row) {
         const Recipe& recipe = m_recipes[static_cast<std::size_t>(row)];
-        m_list->item(row)->setToolTip(recipeValuesText(recipe.quantity, recipe.percents));
+        m_list->item(row)->setToolTip(recipeValuesText(recipe.quantity, recipe.percents, m_units));
     }
     m_deleteButton->setText(tr("&Elimina"));
     m_deleteButton->setToolTip(tr("Elimina la ricetta scelta, dopo una conferma"));

@@ -18,8 +18,10 @@ class QPushButton;
 
 namespace velimora {
 
-// A mix's five values in a line: "1000 ml, olio nell'alcool 0 %, ...".
-QString recipeValuesText(std::int32_t quantity, const PercentValues& percents);
+// A mix's five values in a line: "1000 ml, olio nell'alcool 0 %, ...". The quantity, kept in
+// millilitres, is shown in `units` with its millilitres after it: "0.53 gal US (2000 ml), ...".
+QString recipeValuesText(std::int32_t quantity, const PercentValues& percents,
+                         UnitSystem units = UnitSystem::Millilitres);
 
 // Asks whether to replace the recipe saved as `name`; the default answer is no.
 bool askToReplaceRecipe(QWidget* owner, const std::string& name);
@@ -35,7 +37,9 @@ class RecipeSaveDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
-    RecipeSaveDialog(QWidget* owner, const FieldValues& values, std::vector<Recipe> recipes);
+    // The values are shown with their quantity in `units`.
+    RecipeSaveDialog(QWidget* owner, const FieldValues& values, std::vector<Recipe> recipes,
+                     UnitSystem units = UnitSystem::Millilitres);
 
     // The name accepted, in UTF-8, with its accents composed.
     const std::string& name() const { return m_name; }
@@ -49,6 +53,7 @@ private:
 
     FieldValues m_values;
     std::vector<Recipe> m_recipes;
+    UnitSystem m_units;
     std::string m_name;
     bool m_replace = false;
 
@@ -65,8 +70,10 @@ class RecipeDeleteDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
-    // `recipes` in the order to list them; the first is picked.
-    RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes);
+    // `recipes` in the order to list them; the first is picked. Their values, in each one's hint,
+    // show the quantity in `units`.
+    RecipeDeleteDialog(QWidget* owner, std::vector<Recipe> recipes,
+                       UnitSystem units = UnitSystem::Millilitres);
 
     // The name of the recipe picked and confirmed.
     const std::string& name() const { return m_name; }
@@ -76,6 +83,7 @@ private:
     void confirm();
 
     std::vector<Recipe> m_recipes;
+    UnitSystem m_units;
     std::string m_name;
 
     QLabel* m_listLabel = nullptr;

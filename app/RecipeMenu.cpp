@@ -57,8 +57,8 @@ public:
 
 } // namespace
 
-RecipeMenu::RecipeMenu(RecipeSource recipes, QWidget* parent)
-    : QMenu(parent), m_recipes(std::move(recipes)) {
+RecipeMenu::RecipeMenu(RecipeSource recipes, QWidget* parent, UnitsSource units)
+    : QMenu(parent), m_recipes(std::move(recipes)), m_units(std::move(units)) {
     setObjectName("recipeMenu");
     setStyle(new HighlightDisabledItems(this));
     m_saveItem = addAction(QString());
@@ -130,14 +130,23 @@ void RecipeMenu::retranslateBlends() {
         item->setText(QStringLiteral("&%1 %2").arg(
             QString::number(i + 1),
             QCoreApplication::translate(kTypicalBlendsContext, blend.name)));
-        item->setStatusTip(tr("%1. Carica: %2")
-                               .arg(QCoreApplication::translate(kTypicalBlendsContext, blend.use),
-                                    recipeValuesText(blend.quantity, blend.percents)));
+        item->setStatusTip(
+            tr("%1. Carica: %2")
+                .arg(QCoreApplication::translate(kTypicalBlendsContext, blend.use),
+                     recipeValuesText(blend.quantity, blend.percents, m_shownUnits)));
     }
 }
 
 void RecipeMenu::refresh() {
     std::vector<Recipe> recipes = m_recipes();
+    const UnitSystem units = m_units ? m_units() : UnitSystem::Millilitres;
+    if (units != m_shownUnits) {
+        m_shownUnits = units;
+        m_shown = std::move(recipes);
+        retranslateBlends();
+        showRecipes({});
+        return;
+    }
     // The same recipes keep the items they have: a long menu opens at once.
     if (recipes == m_shown)
         return;
@@ -173,7 +182,8 @@ void RecipeMenu::showRecipes(const std::vector<Recipe>& before) {
         QAction* item = m_recipeItems[static_cast<qsizetype>(i)];
         item->setText(i < 9 ? QStringLiteral("&%1 %2").arg(QString::number(i + 1), name) : name);
         item->setStatusTip(
-            tr("Carica la ricetta: %1").arg(recipeValuesText(recipe.quantity, recipe.percents)));
+            tr("Carica la ricetta: %1")
+                .arg(recipeValuesText(recipe.quantity, recipe.percents, m_shownUnits)));
     }
     insertActions(m_recipesEnd, added);
     if (m_shown.empty() != m_noRecipeItemShown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MixTypes.h"
 #include "Recipes.h"
 
 #include <QMenu>
@@ -23,9 +24,11 @@ class RecipeMenu : public QMenu {
 
 public:
     using RecipeSource = std::function<std::vector<Recipe>()>;
+    using UnitsSource = std::function<UnitSystem()>;
 
-    // `recipes` gives the recipes in the order to show them.
-    explicit RecipeMenu(RecipeSource recipes, QWidget* parent = nullptr);
+    // `recipes` gives the recipes in the order to show them; `units` the units the hints give
+    // their quantities in (millilitres when not given).
+    explicit RecipeMenu(RecipeSource recipes, QWidget* parent = nullptr, UnitsSource units = {});
 
     // The recipes as the menu last showed them.
     const std::vector<Recipe>& shownRecipes() const { return m_shown; }
@@ -40,7 +43,8 @@ protected:
 
 private:
     void retranslate();
-    // Asks the source again and shows the recipes between the two commands if they changed.
+    // Asks the sources again and shows the recipes between the two commands if they changed, and
+    // every hint again if the units changed.
     void refresh();
     // Sets the items to the recipes shown: the texts of those that differ from `before`, which
     // kept their items, and of every later one.
@@ -50,7 +54,9 @@ private:
     void retranslateBlends();
 
     RecipeSource m_recipes;
+    UnitsSource m_units;
     std::vector<Recipe> m_shown;
+    UnitSystem m_shownUnits = UnitSystem::Millilitres; // of the hints' quantities
     QAction* m_saveItem = nullptr;
     QAction* m_recipesStart = nullptr; // the separator above the recipes
     QAction* m_noRecipeItem = nullptr; // in the menu when there is no recipe

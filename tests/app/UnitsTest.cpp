@@ -244,7 +244,9 @@ void UnitsTest::theCorrectionTakesAndGivesGallons() {
     QVERIFY(fixture.pageTexts().contains("  64.00 fl oz US di miscela in tutto (1892.7 ml)"));
 }
 
-// A recipe of 2000 ml, loaded in US gallons from the keyboard (Alt+R, its number), shows 0.53.
+// A recipe of 2000 ml, loaded in US gallons from the keyboard (Alt+R, its number), shows 0.53;
+// its hint in the menu gives the gallons with the millilitres kept, and so does the save dialog
+// for the 0.53 gal loaded, which are 2006 ml.
 void UnitsTest::aRecipeKeepsMillilitresAndLoadsConverted() {
     fixture.settingsBeforeOpen = "[Ricetta1]\r\nNome=\"Rodaggio\"\r\nQta=2000\r\nOlio=0\r\n"
                                  "Ricino=4\r\nSintetico=14\r\nNitrometano=10\r\n[Unita]\r\n"
@@ -255,10 +257,25 @@ void UnitsTest::aRecipeKeepsMillilitresAndLoadsConverted() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(w.windowHandle(), Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* recipeItem = fixture.window().findChild<QAction*>("recipeItem1");
+    QVERIFY(recipeItem);
+    QCOMPARE(recipeItem->statusTip(),
+             QString("Carica la ricetta: 0.53\u00A0gal US (2000\u00A0ml), olio nell'alcool "
+                     "0\u00A0%, ricino 4\u00A0%, sintetico 14\u00A0%, nitrometano 10\u00A0%"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
     QTRY_COMPARE(fixture.quantityEdit()->text(), QString("0.53"));
     QVERIFY(fixture.waitForRefresh());
     QCOMPARE(text("tubeQuantityLabel"), QString("gal US 0.53"));
+
+    QString valuesShown;
+    fixture.withDialogFromMenu(Qt::Key_R, Qt::Key_S, [&](QWidget* dialog) {
+        valuesShown = dialog->findChild<QLabel*>("recipeValuesLabel")->text();
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(valuesShown, QString("Valori della miscela: 0.53\u00A0gal US (2006\u00A0ml), olio "
+                                  "nell'alcool 0\u00A0%, ricino 4\u00A0%, sintetico 14\u00A0%, "
+                                  "nitrometano 10\u00A0%."));
 }
 
 // The same figures with the English words.
