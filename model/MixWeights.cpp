@@ -86,11 +86,6 @@ std::string readingLine(PourKind kind, double reading, const Translation& langua
                {g});
 }
 
-bool anyPrice(const ComponentValues& prices) {
-    return prices.alcohol > 0 || prices.castor > 0 || prices.synthetic > 0 ||
-           prices.nitromethane > 0;
-}
-
 bool anyBelowZero(const std::vector<Pour>& pours) {
     return std::any_of(pours.begin(), pours.end(), [](const Pour& p) { return p.ml < 0.0; });
 }
@@ -254,30 +249,42 @@ std::vector<ReportLine> weightLines(const std::vector<Pour>& pours, const BatchW
     return lines;
 }
 
+bool anyPrice(const ComponentValues& prices) {
+    return prices.alcohol > 0 || prices.castor > 0 || prices.synthetic > 0 ||
+           prices.nitromethane > 0;
+}
+
+WeighedBatch weighBatch(const MixInputs& inputs, float q, const MixAmounts& amounts,
+                        const WeightOptions& options) {
+    WeighedBatch weighed;
+    weighed.pours = calculationPours(inputs, amounts, options);
+    weighed.batch = batchWeight(weighed.pours, q);
+    weighed.possible = !anyBelowZero(weighed.pours);
+    if (!(q > 0.0f)) {
+        // Same divisors as the amounts given: this computes without error.
+        const std::vector<Pour> litre =
+            calculationPours(inputs, computeAmounts(inputs, kReferenceQuantity), options);
+        const BatchWeight shape = batchWeight(litre, kReferenceQuantity);
+        weighed.batch.density = shape.density;
+        weighed.batch.nitroPercent = shape.nitroPercent;
+        weighed.batch.costPerLitre = shape.costPerLitre;
+        weighed.possible = weighed.possible && !anyBelowZero(litre);
+    }
+    return weighed;
+}
+
 std::vector<ReportLine> calculationWeightLines(const MixInputs& inputs, float q,
                                                const MixAmounts& amounts,
                                                const WeightOptions& options,
                                                const Translation& language, UnitSystem units) {
-    const std::vector<Pour> pours = calculationPours(inputs, amounts, options);
-    BatchWeight batch = batchWeight(pours, q);
-    bool impossible = anyBelowZero(pours);
-    if (!(q > 0.0f)) {
-        // Same divisors as the amounts just computed: this computes without error.
-        const std::vector<Pour> litre =
-            calculationPours(inputs, computeAmounts(inputs, kReferenceQuantity), options);
-        const BatchWeight shape = batchWeight(litre, kReferenceQuantity);
-        batch.density = shape.density;
-        batch.nitroPercent = shape.nitroPercent;
-        batch.costPerLitre = shape.costPerLitre;
-        impossible = impossible || anyBelowZero(litre);
-    }
-    if (impossible)
+    const WeighedBatch weighed = weighBatch(inputs, q, amounts, options);
+    if (!weighed.possible)
         return {{say(language, QT_TRANSLATE_NOOP("velimora::Report",
                                                  "Pesi: miscela impossibile con questi valori")),
                  10, false},
                 {"", 10, false}};
-    return weightLines(pours, batch, anyPrice(usableWeights(options).prices), options, language,
-                       units);
+    return weightLines(weighed.pours, weighed.batch, anyPrice(usableWeights(options).prices),
+                       options, language, units);
 }
 
 std::string withWeightNote(std::string_view shown, const MixInputs& inputs,

@@ -102,6 +102,20 @@ BatchWeight batchWeight(const std::vector<Pour>& pours, double ml);
 // limit of 0 or less checks nothing.
 bool overNitroLimit(double nitroPercent, int limit);
 
+// Whether any price is set: the cost is given then.
+bool anyPrice(const ComponentValues& prices);
+
+// What "Calcola" weighs for `q` ml of `inputs`, whose amounts are `amounts`: the pours and the
+// batch they make. A batch of nothing has the density, the nitromethane share and the price per
+// litre of a litre of the same mix. Not `possible` when something would be poured below zero.
+struct WeighedBatch {
+    std::vector<Pour> pours;
+    BatchWeight batch;
+    bool possible = true;
+};
+WeighedBatch weighBatch(const MixInputs& inputs, float q, const MixAmounts& amounts,
+                        const WeightOptions& options);
+
 // The cost line: the batch's cost and its price per litre, and per gallon in the gallon systems,
 // where fuel is bought by the gallon.
 std::string costLine(const BatchWeight& batch, UnitSystem units,

@@ -7,7 +7,6 @@
 #include "UnitReport.h"
 #include "Units.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -156,16 +155,9 @@ MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
 
     // The millilitres and grams of "Calcola"'s report for the same quantity.
     const float q = static_cast<float>(ml);
-    const std::vector<Pour> pours = calculationPours(inputs, computeAmounts(inputs, q), options);
-    // A batch of nothing has the share and the price per litre of a litre of the same mix, as the
-    // report gives them; a mix that needs less than nothing of something cannot be made.
-    const std::vector<Pour> litre =
-        calculationPours(inputs, computeAmounts(inputs, 1000.0f), options);
-    const auto belowZero = [](const std::vector<Pour>& some) {
-        return std::any_of(some.begin(), some.end(), [](const Pour& p) { return p.ml < 0.0; });
-    };
+    const WeighedBatch poured = weighBatch(inputs, q, computeAmounts(inputs, q), options);
     addSafety(sheet, language);
-    if (belowZero(pours) || belowZero(litre)) {
+    if (!poured.possible) {
         sheet.impossible = say(language, QT_TRANSLATE_NOOP("velimora::Sheet",
                                                            "Miscela impossibile con questi valori: "
                                                            "rivedi le percentuali."));
@@ -177,7 +169,7 @@ MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
     const bool inOunces = fluidOuncesPerGallon(units) != 0;
     const ExactAmounts exact = inOunces ? exactAmounts(inputs, ml) : ExactAmounts{};
     double reading = 0.0;
-    for (const Pour& pour : pours) {
+    for (const Pour& pour : poured.pours) {
         SheetStep step;
         if (inOunces) {
             const double pourMl = componentOf(pour.kind, exact);
@@ -196,19 +188,12 @@ MixingSheet mixingSheet(const MixInputs& inputs, UnitQuantity quantity,
         sheet.steps.push_back(std::move(step));
     }
 
-    BatchWeight batch = batchWeight(pours, q);
-    if (!(q > 0.0f)) {
-        const BatchWeight shape = batchWeight(litre, 1000.0);
-        batch.nitroPercent = shape.nitroPercent;
-        batch.costPerLitre = shape.costPerLitre;
-    }
+    const BatchWeight& batch = poured.batch;
     sheet.nitroShare = nitroShareText(batch.nitroPercent, options.maxNitroByWeight, language);
     if (overNitroLimit(batch.nitroPercent, options.maxNitroByWeight))
         sheet.warning = nitroLimitWarning(options.maxNitroByWeight, language);
 
-    const WeightOptions usable = usableWeights(options);
-    const ComponentValues& p = usable.prices;
-    if (p.alcohol > 0 || p.castor > 0 || p.synthetic > 0 || p.nitromethane > 0)
+    if (anyPrice(usableWeights(options).prices))
         sheet.cost = costLine(batch, units, language);
     return sheet;
 }
