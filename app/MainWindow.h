@@ -33,6 +33,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTextDocument;
 class QTimer;
 class QToolButton;
 
@@ -91,6 +92,9 @@ private:
     void showMixingSheet();
     void copyReport();
     void copyForForum();
+    // The results page to copy; none when it is empty, which the status line then says, and the
+    // clipboard keeps what it held.
+    const QTextDocument* pageToCopy();
     // A note on the status line until the next hint or refresh.
     void showNote(const QString& note);
     void quit();

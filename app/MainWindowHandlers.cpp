@@ -78,24 +78,26 @@ void MainWindow::showMixingSheet() {
         showNote(tr("Scheda salvata in %1").arg(QDir::toNativeSeparators(saved)));
 }
 
-void MainWindow::copyReport() {
+const QTextDocument* MainWindow::pageToCopy() {
     const QTextDocument& page = m_resultsPanel->document();
-    if (page.isEmpty()) {
-        showNote(tr("La pagina dei risultati è vuota: niente da copiare"));
-        return;
+    if (!page.isEmpty())
+        return &page;
+    showNote(tr("La pagina dei risultati è vuota: niente da copiare"));
+    return nullptr;
+}
+
+void MainWindow::copyReport() {
+    if (const QTextDocument* page = pageToCopy()) {
+        QGuiApplication::clipboard()->setMimeData(reportMimeData(*page).release());
+        showNote(tr("Rapporto copiato negli appunti"));
     }
-    QGuiApplication::clipboard()->setMimeData(reportMimeData(page).release());
-    showNote(tr("Rapporto copiato negli appunti"));
 }
 
 void MainWindow::copyForForum() {
-    const QTextDocument& page = m_resultsPanel->document();
-    if (page.isEmpty()) {
-        showNote(tr("La pagina dei risultati è vuota: niente da copiare"));
-        return;
+    if (const QTextDocument* page = pageToCopy()) {
+        QGuiApplication::clipboard()->setText(forumText(*page));
+        showNote(tr("Rapporto copiato negli appunti tra [code] e [/code], per un forum"));
     }
-    QGuiApplication::clipboard()->setText(forumText(page));
-    showNote(tr("Rapporto copiato negli appunti tra [code] e [/code], per un forum"));
 }
 
 void MainWindow::showNote(const QString& note) {
